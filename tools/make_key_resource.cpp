@@ -9,28 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "toolkit/core/Encryption.h"
 #include "toolkit/core/KeyResource.h"
+#include "toolkit/core/ToolkitResources.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: make_key_resource PLAIN_KEYS.json OUTPUT.txt [--settings ENCRYPTION.json]\n";
   return 2;
-}
-
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  text = buffer.str();
-  return true;
 }
 
 }  // namespace
@@ -52,12 +41,12 @@ int main(int argc, char** argv) {
   if (!tl::Encryption::LoadSettings(settingsPath)) {
     return 1;  // the loader has said what is wrong with the settings file
   }
-  std::string plain;
-  if (!ReadFile(plainPath, plain)) {
+  const std::optional<std::string> plain = tl::ToolkitResources::ReadText(plainPath);
+  if (!plain) {
     std::cerr << plainPath.string() << ": cannot be read\n";
     return 1;
   }
-  const tl::KeyResource::Result keys = tl::KeyResource::ParseKeys(plain);
+  const tl::KeyResource::Result keys = tl::KeyResource::ParseKeys(*plain);
   if (!keys.ok()) {
     std::cerr << plainPath.string() << ": " << keys.error << "\n";
     return 1;

@@ -15,6 +15,7 @@ mkdir -p "$out/corpus"
   "$here/src/toolkit/core/Encryption.cpp" \
   "$here/src/toolkit/core/KeyResource.cpp" \
   "$here/src/toolkit/core/ToluGamesLoger.cpp" \
+  "$here/src/toolkit/core/ToolkitResources.cpp" \
   "$here/src/engine/Debug.cpp" \
   -lcrypto -o "$out/key_resource_fuzz"
 

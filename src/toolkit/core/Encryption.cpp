@@ -2,12 +2,11 @@
 
 #include <openssl/evp.h>
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "toolkit/core/ToluGamesLoger.h"
+#include "toolkit/core/ToolkitResources.h"
 
 namespace tl {
 namespace {
@@ -170,14 +169,12 @@ std::string Encryption::ToBase64(std::string_view bytes) {
 bool Encryption::LoadSettings(const std::filesystem::path& settingsFile) {
   Settings() = {};
   const std::string where = settingsFile.string() + ": ";
-  std::ifstream file(settingsFile, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> text = ToolkitResources::ReadText(settingsFile);
+  if (!text) {
     ToluGamesLoger::DataError(where + "cannot be read; the key resource cannot be decrypted");
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  const nlohmann::json settings = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
   if (!settings.is_object() || !settings.contains("key") || !settings["key"].is_string() ||
       !settings.contains("iv") || !settings["iv"].is_string()) {
     ToluGamesLoger::DataError(where + "must be a JSON object with the texts \"key\" and \"iv\"");

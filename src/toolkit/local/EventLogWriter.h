@@ -1,0 +1,26 @@
+// Appends the local services' events to the event log in the data folder, one JSON object per
+// line: {"time": wall-clock seconds, "service": ..., "event": ..., then the event's own fields}.
+// Each line is opened, written, flushed and closed on its own, so a killed process loses no
+// finished line. A log that cannot be written is reported once and the game goes on.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tl {
+
+class EventLogWriter {
+ public:
+  explicit EventLogWriter(std::filesystem::path file) : _file(std::move(file)) {}
+
+  void Append(const std::string& service, const std::string& event,
+              const nlohmann::ordered_json& fields);
+  const std::filesystem::path& file() const { return _file; }
+
+ private:
+  std::filesystem::path _file;
+  bool _failureReported = false;
+};
+
+}  // namespace tl

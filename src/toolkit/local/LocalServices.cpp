@@ -1,0 +1,41 @@
+#include "toolkit/local/LocalServices.h"
+
+namespace tl {
+namespace {
+
+std::unique_ptr<LocalServices>& Current() {
+  static std::unique_ptr<LocalServices> services;
+  return services;
+}
+
+std::filesystem::path RemoteConfigFile(const ToolkitEnvironment& environment) {
+  return environment.remoteConfigFile.empty() ? environment.dataDir / "remote_config.json"
+                                              : environment.remoteConfigFile;
+}
+
+}  // namespace
+
+LocalServices::LocalServices(const ToolkitEnvironment& environment)
+    : _eventLog(environment.dataDir / environment.eventLogName),
+      _ads(environment.ads),
+      _analytics(_eventLog, RemoteConfigFile(environment)),
+      _attribution(_eventLog),
+      _isIOS(environment.isIOS) {}
+
+LocalServices& LocalServices::Instance() {
+  if (!Current()) {
+    Current() = std::make_unique<LocalServices>(ToolkitEnvironment{});
+  }
+  return *Current();
+}
+
+void LocalServices::Configure(const ToolkitEnvironment& environment) {
+  Current() = std::make_unique<LocalServices>(environment);
+}
+
+void LocalServices::Update(float unscaledDeltaSeconds) {
+  _ads.Update(unscaledDeltaSeconds);
+  _analytics.Update(unscaledDeltaSeconds);
+}
+
+}  // namespace tl
