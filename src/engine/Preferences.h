@@ -1,0 +1,99 @@
+#pragma once
+// The preferences store: int, float and string values by key, kept on disk in SQLite.
+//
+// Reads come from memory (the whole table is loaded at open). Writes change memory at once and
+// are buffered until Commit, which writes every pending change in one transaction; the frame loop
+// commits at the end of each frame that wrote, so killing the process never loses a finished
+// frame's progress. A value has a type: asking for an int under a key that holds a float gives
+// the default, as the engine's store does. Keys and values only ever reach SQL as bound
+// parameters.
+//
+// Open never fails: an unreadable file is moved aside under a new name and reported, and a store
+// that cannot be opened at all is replaced by one in memory, also reported.
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Preferences {
+ public:
+  // Opens (creating folder and file when missing) the store at `file`. Every problem found is
+  // appended to `reports` as one line naming the file, what was wrong and what was done.
+  static std::unique_ptr<Preferences> Open(const std::filesystem::path& file,
+                                           std::vector<std::string>& reports);
+
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  // Commits what is still pending, as the engine's store saves at quit.
+  ~Preferences();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool HasPendingWrites() const { return _deleteAllPending || !_pending.empty(); }
+  // Writes every pending change in one transaction; nothing to do costs nothing. On failure the
+  // transaction is rolled back, the changes stay pending for the next Commit, LastError() says
+  // why and the result is false.
+  bool Commit();
+  const std::string& LastError() const { return _lastError; }
+
+  // Every key and value: ints as integers, floats as the shortest decimal that reads back as the
+  // same float, strings as strings.
+  nlohmann::json Snapshot() const;
+
+  const std::filesystem::path& File() const { return _file; }
+  // False for the in-memory stand-in used when the file could not be opened.
+  bool IsPersistent() const { return _isPersistent; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  template <class T>
+  using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+  struct OpenResult;
+
+  Preferences(std::filesystem::path file, sqlite3* db, bool isPersistent);
+  static OpenResult TryOpen(const std::filesystem::path& file);
+  static std::unique_ptr<Preferences> OpenInMemory(const std::filesystem::path& file);
+  static std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+  template <class T>
+  T Get(std::string_view key, T defaultValue) const;
+  void Set(std::string_view key, Value value);
+  bool WritePending();
+
+  std::filesystem::path _file;
+  sqlite3* _db = nullptr;
+  bool _isPersistent = true;
+  sqlite3_stmt* _upsert = nullptr;
+  sqlite3_stmt* _delete = nullptr;
+  KeyMap<Value> _values;
+  KeyMap<std::optional<Value>> _pending;  // nullopt: delete the key
+  bool _deleteAllPending = false;
+  std::string _lastError;
+};
+
+}  // namespace engine

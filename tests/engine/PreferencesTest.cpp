@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/Preferences.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+class PreferencesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    _dir = fs::path(testing::TempDir()) /
+           ("prefs-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+    fs::remove_all(_dir);
+    _file = _dir / "saves" / "prefs.sqlite";
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  std::unique_ptr<Preferences> OpenStore() { return Preferences::Open(_file, _reports); }
+
+  // Runs raw SQL on the file, as another program (or damage) would.
+  void RawSql(const char* sql) {
+    fs::create_directories(_file.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+  }
+
+  std::vector<fs::path> AsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(_file.parent_path())) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  // One report naming the file, what was wrong and where it went; a working fresh store.
+  void ExpectMovedAsideAndFresh(const std::string& problem) {
+    auto store = OpenStore();
+    ASSERT_EQ(_reports.size(), 1u);
+    const std::string& report = _reports[0];
+    EXPECT_NE(report.find(_file.string()), std::string::npos) << report;
+    EXPECT_NE(report.find(problem), std::string::npos) << report;
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(report.find("moved it to " + aside[0].string()), std::string::npos) << report;
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("money"));
+    store->SetInt("money", 5);
+    ASSERT_TRUE(store->Commit());
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("money"), 5);
+    EXPECT_EQ(_reports.size(), 1u);
+  }
+
+  fs::path _dir;
+  fs::path _file;
+  std::vector<std::string> _reports;
+};
+
+TEST_F(PreferencesTest, CreatesFolderAndFileWhenMissing) {
+  auto store = OpenStore();
+  EXPECT_TRUE(_reports.empty());
+  EXPECT_TRUE(fs::exists(_file));
+  EXPECT_TRUE(store->IsPersistent());
+}
+
+TEST_F(PreferencesTest, MissingKeysGiveTheDefaults) {
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("money"), 0);
+  EXPECT_EQ(store->GetInt("money", 7), 7);
+  EXPECT_FLOAT_EQ(store->GetFloat("torque"), 0.f);
+  EXPECT_FLOAT_EQ(store->GetFloat("torque", 1.5f), 1.5f);
+  EXPECT_EQ(store->GetString("name"), "");
+  EXPECT_EQ(store->GetString("name", "Rookie"), "Rookie");
+  EXPECT_FALSE(store->HasKey("money"));
+}
+
+TEST_F(PreferencesTest, EachTypeRoundTripsThroughTheFile) {
+  {
+    auto store = OpenStore();
+    store->SetInt("money", -2147483647 - 1);
+    store->SetInt("NitroCount", 2147483647);
+    store->SetFloat("LastPlayerTorqueValue", 0.1f);
+    store->SetFloat("tiny", 1.17549435e-38f);
+    store->SetString("CurrentLeague", "Street \"League\" ' ; DROP TABLE prefs; --");
+    EXPECT_EQ(store->GetInt("money"), -2147483647 - 1);  // visible in memory at once
+    ASSERT_TRUE(store->Commit());
+  }
+  auto reopened = OpenStore();
+  EXPECT_TRUE(_reports.empty());
+  EXPECT_EQ(reopened->GetInt("money"), -2147483647 - 1);
+  EXPECT_EQ(reopened->GetInt("NitroCount"), 2147483647);
+  EXPECT_EQ(reopened->GetFloat("LastPlayerTorqueValue"), 0.1f);
+  EXPECT_EQ(reopened->GetFloat("tiny"), 1.17549435e-38f);
+  EXPECT_EQ(reopened->GetString("CurrentLeague"), "Street \"League\" ' ; DROP TABLE prefs; --");
+}
+
+TEST_F(PreferencesTest, ATypeMismatchGivesTheDefault) {
+  auto store = OpenStore();
+  store->SetFloat("speed", 2.5f);
+  store->SetInt("level", 3);
+  store->SetString("name", "x");
+  EXPECT_EQ(store->GetInt("speed", -1), -1);
+  EXPECT_EQ(store->GetString("speed", "d"), "d");
+  EXPECT_FLOAT_EQ(store->GetFloat("level", -1.f), -1.f);
+  EXPECT_EQ(store->GetInt("name", -1), -1);
+  EXPECT_TRUE(store->HasKey("speed"));
+}
+
+TEST_F(PreferencesTest, ASetReplacesTheTypeToo) {
+  auto store = OpenStore();
+  store->SetFloat("value", 2.5f);
+  store->SetInt("value", 4);
+  ASSERT_TRUE(store->Commit());
+  store.reset();
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt("value"), 4);
+  EXPECT_FLOAT_EQ(reopened->GetFloat("value", -1.f), -1.f);
+}
+
+TEST_F(PreferencesTest, NothingReachesTheFileBeforeCommit) {
+  auto writer = OpenStore();
+  writer->SetInt("money", 100);
+  EXPECT_TRUE(writer->HasPendingWrites());
+  EXPECT_FALSE(OpenStore()->HasKey("money"));
+  ASSERT_TRUE(writer->Commit());
+  EXPECT_FALSE(writer->HasPendingWrites());
+  EXPECT_EQ(OpenStore()->GetInt("money"), 100);
+}
+
+TEST_F(PreferencesTest, CommitWithoutWritesDoesNothing) {
+  auto store = OpenStore();
+  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_TRUE(store->Commit());
+}
+
+TEST_F(PreferencesTest, WritingTheValueAKeyHoldsLeavesNothingToCommit) {
+  auto store = OpenStore();
+  store->SetInt("money", 5);
+  ASSERT_TRUE(store->Commit());
+  store->SetInt("money", 5);
+  EXPECT_FALSE(store->HasPendingWrites());
+  store->SetFloat("money", 5.f);
+  EXPECT_TRUE(store->HasPendingWrites());
+}
+
+TEST_F(PreferencesTest, ManyWritesCommitTogether) {
+  auto store = OpenStore();
+  for (int i = 0; i < 1000; ++i) store->SetInt("key" + std::to_string(i), i);
+  ASSERT_TRUE(store->Commit());
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt("key0", -1), 0);
+  EXPECT_EQ(reopened->GetInt("key999", -1), 999);
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFileOnCommit) {
+  {
+    auto store = OpenStore();
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->SetInt("c", 3);
+    ASSERT_TRUE(store->Commit());
+    store->DeleteKey("a");
+    EXPECT_FALSE(store->HasKey("a"));
+    ASSERT_TRUE(store->Commit());
+  }
+  {
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 2);
+    store->DeleteAll();
+    store->SetInt("d", 4);
+    EXPECT_FALSE(store->HasKey("b"));
+    ASSERT_TRUE(store->Commit());
+  }
+  auto store = OpenStore();
+  EXPECT_FALSE(store->HasKey("b"));
+  EXPECT_FALSE(store->HasKey("c"));
+  EXPECT_EQ(store->GetInt("d"), 4);
+}
+
+TEST_F(PreferencesTest, DestroyingTheStoreCommitsWhatIsPending) {
+  OpenStore()->SetInt("money", 9);
+  EXPECT_EQ(OpenStore()->GetInt("money"), 9);
+}
+
+TEST_F(PreferencesTest, AFailedCommitKeepsTheWritesForTheNextOne) {
+  auto store = OpenStore();
+  store->SetInt("money", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->Commit());
+  EXPECT_NE(store->LastError().find(_file.string()), std::string::npos) << store->LastError();
+  EXPECT_TRUE(store->HasPendingWrites());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Commit());
+  EXPECT_TRUE(store->LastError().empty());
+  EXPECT_EQ(OpenStore()->GetInt("money"), 1);
+}
+
+TEST_F(PreferencesTest, SnapshotHoldsEveryKeyWithItsType) {
+  auto store = OpenStore();
+  store->SetInt("money", 12);
+  store->SetFloat("torque", 0.1f);
+  store->SetString("league", "Street");
+  const nlohmann::json snapshot = store->Snapshot();
+  EXPECT_EQ(snapshot, nlohmann::json::parse(R"({"money": 12, "torque": 0.1, "league": "Street"})"));
+  EXPECT_TRUE(snapshot["money"].is_number_integer());
+  EXPECT_TRUE(snapshot["torque"].is_number_float());
+}
+
+TEST_F(PreferencesTest, AFileThatIsNotADatabaseIsMovedAsideAndReported) {
+  fs::create_directories(_file.parent_path());
+  std::ofstream(_file) << "these are not the saves you are looking for\n" << std::string(4096, 'x');
+  ExpectMovedAsideAndFresh("not a database");
+  std::ifstream moved(AsideFiles()[0]);
+  std::string firstLine;
+  std::getline(moved, firstLine);
+  EXPECT_EQ(firstLine, "these are not the saves you are looking for");
+}
+
+TEST_F(PreferencesTest, AnotherProgramsDatabaseIsMovedAside) {
+  RawSql("CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+  ExpectMovedAsideAndFresh("no preferences schema");
+}
+
+TEST_F(PreferencesTest, AStoreWithAnUnknownSchemaVersionIsMovedAside) {
+  OpenStore().reset();
+  RawSql("PRAGMA user_version = 7;");
+  ExpectMovedAsideAndFresh("unknown schema version 7");
+}
+
+TEST_F(PreferencesTest, AStoreWithWrongColumnsIsMovedAside) {
+  RawSql("CREATE TABLE prefs (name TEXT, data BLOB); PRAGMA user_version = 1;");
+  ExpectMovedAsideAndFresh("columns (name, data)");
+}
+
+TEST_F(PreferencesTest, ABlobValueIsMovedAside) {
+  OpenStore().reset();
+  RawSql("INSERT INTO prefs VALUES ('money', x'0102');");
+  ExpectMovedAsideAndFresh("key \"money\" holds a value that is neither int, float nor text");
+}
+
+TEST_F(PreferencesTest, AnIntegerOutsideTheIntRangeIsMovedAside) {
+  OpenStore().reset();
+  RawSql("INSERT INTO prefs VALUES ('money', 1099511627776);");
+  ExpectMovedAsideAndFresh("outside the int range");
+}
+
+TEST_F(PreferencesTest, ADamagedDatabaseIsMovedAside) {
+  {
+    auto store = OpenStore();
+    for (int i = 0; i < 2000; ++i)
+      store->SetString("key" + std::to_string(i), std::string(50, 'v'));
+  }
+  const auto size = fs::file_size(_file);
+  ASSERT_GT(size, 16384u);
+  {
+    // Garbage over the pages after the first: the header still says SQLite.
+    std::fstream file(_file, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    const std::string garbage(size - 4096, '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  ExpectMovedAsideAndFresh("damaged");
+}
+
+TEST_F(PreferencesTest, MoveAsideNeverOverwritesAnEarlierCopy) {
+  fs::create_directories(_file.parent_path());
+  std::ofstream(_file) << "garbage one";
+  OpenStore().reset();
+  fs::remove(_file);
+  std::ofstream(_file) << "garbage two";
+  OpenStore().reset();
+  EXPECT_EQ(AsideFiles().size(), 2u);
+  EXPECT_EQ(_reports.size(), 2u);
+}
+
+TEST_F(PreferencesTest, AnUncreatableFolderFallsBackToMemoryAndIsReported) {
+  fs::create_directories(_dir);
+  std::ofstream(_dir / "saves") << "a file where the folder should be";
+  auto store = OpenStore();
+  ASSERT_EQ(_reports.size(), 1u);
+  EXPECT_NE(_reports[0].find(_file.string()), std::string::npos) << _reports[0];
+  EXPECT_NE(_reports[0].find("will not be saved"), std::string::npos) << _reports[0];
+  EXPECT_FALSE(store->IsPersistent());
+  store->SetInt("money", 3);
+  EXPECT_TRUE(store->Commit());
+  EXPECT_EQ(store->GetInt("money"), 3);
+}
+
+TEST_F(PreferencesTest, PlayerPrefsForwardsToTheStoreInUse) {
+  auto store = OpenStore();
+  PlayerPrefs::Use(store.get());
+  PlayerPrefs::SetInt("money", 10);
+  PlayerPrefs::SetFloat("torque", 1.25f);
+  PlayerPrefs::SetString("league", "Street");
+  EXPECT_EQ(PlayerPrefs::GetInt("money", 0), 10);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("torque"), 1.25f);
+  EXPECT_EQ(PlayerPrefs::GetString("league"), "Street");
+  EXPECT_TRUE(PlayerPrefs::HasKey("money"));
+  PlayerPrefs::DeleteKey("league");
+  EXPECT_FALSE(PlayerPrefs::HasKey("league"));
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_EQ(OpenStore()->GetInt("money"), 10);
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("money"));
+  PlayerPrefs::Use(nullptr);
+}
+
+TEST_F(PreferencesTest, PlayerPrefsWithoutAStoreIsABrokenInvariant) {
+  PlayerPrefs::Use(nullptr);
+  EXPECT_THROW(PlayerPrefs::GetInt("money"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
