@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; the render tests draw real frames under Xvfb.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh" build
+cd "$here/build"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,0 +1,133 @@
+// The running scene and its frame loop. The world owns every live scene object, the clocks,
+// the pointer, the routines and the tweens, and runs each frame in this fixed order:
+//   1. clocks advance (scaled game time, unscaled time, the wall clock);
+//   2. physics steps of 0.02 s of scaled time, as many as are due, each followed by the
+//      routines waiting for a physics step;
+//   3. the pointer is sampled, UI pointer events are dispatched, the every-frame stream ticks;
+//   4. components created since the last frame get Start, in creation order;
+//   5. Update, in creation order;
+//   6. routines whose wait is over resume, in the order they were started;
+//   7. tweens advance;
+//   8. objects destroyed during the frame are removed; the frame's preference writes commit.
+// The front end draws after Frame returns. Objects and components added during a phase take part
+// from the next fixed point, never under the iteration that created them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+class Preferences;
+
+// The UI event system implements this to turn the sampled pointer into clicks and presses.
+class PointerEventDispatcher {
+ public:
+  virtual ~PointerEventDispatcher() = default;
+  virtual void DispatchPointer(const Pointer& pointer) = 0;
+};
+
+class World {
+ public:
+  // The longest frame the game clock accepts; a longer stall is not caught up.
+  static constexpr double kMaximumDeltaSeconds = 1.0 / 3.0;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world whose clocks, pointer and scene the static accessors read.
+  static World* Current();
+  void MakeCurrent();
+
+  GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+  // A deep copy of `original` (usually a template) placed under `parent`, then brought alive.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Marks for removal at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // The first active object with this name, searched depth first from the roots.
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& root : roots_) {
+      if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+  // While loading, Awake and OnEnable wait until EndLoading, so that injection runs first.
+  void BeginLoading();
+  void EndLoading();
+
+  void Frame(double realDeltaSeconds);
+
+  Clock& clock() { return clock_; }
+  Pointer& pointer() { return pointer_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
+  void SetPreferences(Preferences* preferences) { preferences_ = preferences; }
+  void SetPointerDispatcher(PointerEventDispatcher* dispatcher) { dispatcher_ = dispatcher; }
+  // In a window the wall clock follows the system clock; headless it is simulated from frames.
+  void UseSystemWallClock(bool system);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void Awaken(GameObject& object);
+  void Deactivate(GameObject& object);
+  void DisableTree(GameObject& object);
+  void Activate(GameObject& object);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+  void CallSafely(Component& component, void (Component::*hook)(), const char* hookName);
+  void RunFixedSteps();
+  void StartNewComponents();
+  void UpdateComponents();
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map,
+                                       std::vector<Component*>& created);
+
+  Clock clock_;
+  Pointer pointer_;
+  RoutineScheduler routines_{clock_};
+  TweenManager tweens_;
+  Preferences* preferences_ = nullptr;
+  PointerEventDispatcher* dispatcher_ = nullptr;
+  bool loading_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;      // live components in creation order; null when gone
+  std::vector<Component*> awaitingStart_;   // in creation order
+  std::vector<Component*> awaitingAwake_;   // created while loading
+  std::vector<WeakRef<GameObject>> destroyQueue_;
+  std::vector<WeakRef<Component>> destroyComponentQueue_;
+  bool componentsDirty_ = false;
+};
+
+// Application-wide settings the game sets, as on the engine.
+class Application {
+ public:
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+ private:
+  static inline int targetFrameRate_ = -1;
+};
+
+}  // namespace engine
