@@ -1,0 +1,26 @@
+#pragma once
+// The one error authored content raises: "<file path>: <field path>: <what is wrong>", for
+// example `content/cars/street.json: allGears[2].maxTransferSpeed: expected an integer, got
+// "fast"`. Problems of a whole file (missing, unreadable) leave the field path out.
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class ContentError : public std::runtime_error {
+ public:
+  ContentError(std::string file, std::string field, const std::string& problem)
+      : std::runtime_error(file + ": " + (field.empty() ? "" : field + ": ") + problem),
+        _file(std::move(file)),
+        _field(std::move(field)) {}
+
+  const std::string& File() const { return _file; }
+  const std::string& Field() const { return _field; }
+
+ private:
+  std::string _file;
+  std::string _field;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The one way into the authored content tree (`--content DIR`). Loads JSON files as
+// ContentNodes, caching each parsed file; lists and resolves other assets (textures, fonts,
+// sounds). Resource names come from content files, so every relative path is checked: an
+// absolute path or one that climbs out with ".." is refused with a ContentError.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ContentNode.h"
+
+namespace engine {
+
+class ContentLoader {
+ public:
+  explicit ContentLoader(const std::filesystem::path& root);
+
+  const std::filesystem::path& Root() const { return _root; }
+
+  // The root value of a JSON file. Throws ContentError when the file is missing, unreadable or
+  // not valid JSON (with line and column).
+  ContentNode Load(std::string_view relativePath);
+  bool Exists(std::string_view relativePath) const;
+  // Files under the folder and its subfolders whose extension is `extension` (".json" or
+  // "json"; empty for all), as sorted paths relative to the root. Empty when there are none.
+  std::vector<std::string> List(std::string_view relativeDir, std::string_view extension) const;
+  // The file's path on disk; throws ContentError when it does not exist.
+  std::filesystem::path Resolve(std::string_view relativePath) const;
+
+ private:
+  // The checked path relative to the root, normalised.
+  std::filesystem::path Checked(std::string_view relativePath) const;
+  std::string DisplayName(const std::filesystem::path& relative) const;
+
+  std::filesystem::path _root;
+  std::unordered_map<std::string, std::shared_ptr<const ContentDocument>> _documents;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// A view of one value of an authored JSON file, carrying the file and the field path that lead
+// to it, so that every accessor can say exactly what is wrong and where.
+//
+// Accessors by field name require this node to be an object; each checks that the field exists
+// (unless given a default) and has the right type, and throws ContentError otherwise. A field
+// given a default may be absent, but a present field of the wrong type is still an error. The
+// As... forms read the node's own value (for elements of arrays). Nodes are cheap to copy and
+// keep their file's parsed document alive.
+
+#include <cstddef>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A parsed file: what nodes point into.
+struct ContentDocument {
+  std::string file;  // as shown in messages
+  nlohmann::json root;
+};
+
+class ContentNode {
+ public:
+  // The root value of a parsed document.
+  explicit ContentNode(std::shared_ptr<const ContentDocument> document);
+
+  int Int(std::string_view name) const;
+  int Int(std::string_view name, int defaultValue) const;
+  int IntIn(std::string_view name, int min, int max) const;  // inclusive
+  float Float(std::string_view name) const;                  // any number
+  float Float(std::string_view name, float defaultValue) const;
+  float FloatIn(std::string_view name, float min, float max) const;  // inclusive
+  std::string String(std::string_view name) const;
+  std::string String(std::string_view name, std::string_view defaultValue) const;
+  bool Bool(std::string_view name) const;
+  bool Bool(std::string_view name, bool defaultValue) const;
+  // [x, y, z]
+  glm::vec3 Vec3(std::string_view name) const;
+  // [r, g, b] or [r, g, b, a] with each part in 0..1, or "#rrggbb" / "#rrggbbaa"; alpha
+  // defaults to 1.
+  glm::vec4 Color(std::string_view name) const;
+  // An array of numbers.
+  std::vector<float> Floats(std::string_view name) const;
+  ContentNode Object(std::string_view name) const;
+  std::vector<ContentNode> Array(std::string_view name) const;
+  // The field whatever its type.
+  ContentNode Field(std::string_view name) const;
+  bool Has(std::string_view name) const;
+  // The field names of this object, sorted.
+  std::vector<std::string> Keys() const;
+
+  int AsInt() const;
+  float AsFloat() const;
+  std::string AsString() const;
+  bool AsBool() const;
+  glm::vec3 AsVec3() const;
+  glm::vec4 AsColor() const;
+  std::vector<float> AsFloats() const;
+
+  bool IsObject() const { return _value->is_object(); }
+  bool IsArray() const { return _value->is_array(); }
+  // The elements of this array.
+  std::size_t Size() const;
+  ContentNode At(std::size_t index) const;
+  std::vector<ContentNode> Elements() const;
+
+  // Throws ContentError about this node.
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+  const std::string& File() const { return _document->file; }
+  // Like `leagues[1].enemyCarModels[0]`; empty for the root.
+  const std::string& Path() const { return _path; }
+
+ private:
+  ContentNode(std::shared_ptr<const ContentDocument> document, const nlohmann::json* value,
+              std::string path);
+
+  // Requires this node to be an object and the field to exist.
+  ContentNode Required(std::string_view name) const;
+  // Nullptr when the field is absent; requires this node to be an object.
+  const nlohmann::json* Find(std::string_view name) const;
+  std::string ChildPath(std::string_view name) const;
+  [[noreturn]] void FailExpected(std::string_view expected) const;
+  const ContentNode& RequireArray() const;
+
+  std::shared_ptr<const ContentDocument> _document;
+  const nlohmann::json* _value;
+  std::string _path;
+};
+
+}  // namespace engine
