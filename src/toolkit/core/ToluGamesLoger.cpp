@@ -26,6 +26,10 @@ void ToluGamesLoger::DataError(const std::string& message) {
   Notify(Channel::DataError, message);
 }
 
+std::string ToluGamesLoger::Hidden(const std::string& secret) {
+  return secret.empty() ? "<empty>" : "<hidden, " + std::to_string(secret.size()) + " characters>";
+}
+
 void ToluGamesLoger::SetListener(Listener listener) { CurrentListener() = std::move(listener); }
 
 void ToluGamesLoger::Notify(Channel channel, const std::string& message) {

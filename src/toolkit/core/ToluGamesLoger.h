@@ -22,6 +22,10 @@ class ToluGamesLoger {
   // Written to the engine's log as an error.
   static void DataError(const std::string& message);
 
+  // What a message says in place of a key value: whether it is set and its length, never the
+  // value itself.
+  static std::string Hidden(const std::string& secret);
+
   // Sees every message of every channel; an empty listener stops listening.
   static void SetListener(Listener listener);
 

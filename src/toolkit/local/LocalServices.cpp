@@ -33,6 +33,8 @@ void LocalServices::Configure(const ToolkitEnvironment& environment) {
   Current() = std::make_unique<LocalServices>(environment);
 }
 
+void LocalServices::Destroy() { Current().reset(); }
+
 void LocalServices::Update(float unscaledDeltaSeconds) {
   _ads.Update(unscaledDeltaSeconds);
   _analytics.Update(unscaledDeltaSeconds);

@@ -23,6 +23,8 @@ class LocalServices {
   static LocalServices& Instance();
   // Replaces the set with fresh services for this environment.
   static void Configure(const ToolkitEnvironment& environment);
+  // Drops the set (with everything subscribed to it); the next Instance() makes a default one.
+  static void Destroy();
 
   LocalAdService& ads() { return _ads; }
   LocalGameAnalytics& analytics() { return _analytics; }

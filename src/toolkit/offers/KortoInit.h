@@ -1,0 +1,14 @@
+// Start-up of the store provider this build does not select: there is nothing to start.
+#pragma once
+
+#include "toolkit/api/ISDKInit.h"
+#include "toolkit/api/ToolkitBackend.h"
+
+namespace tl {
+
+class KortoInit : public ToolkitBackend, public ISDKInit {
+ public:
+  void Initilize() override {}
+};
+
+}  // namespace tl

@@ -1,0 +1,14 @@
+// The second provider's rate-us prompt, which this build does not select: it does nothing.
+#pragma once
+
+#include "toolkit/api/IRateUs.h"
+#include "toolkit/api/ToolkitBackend.h"
+
+namespace tl {
+
+class PelmarRateUs : public ToolkitBackend, public IRateUs {
+ public:
+  void ShowRateUS() override {}
+};
+
+}  // namespace tl
