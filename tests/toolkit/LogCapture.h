@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "toolkit/core/ToluGamesLoger.h"
 
 namespace tl::testing {
@@ -17,12 +18,17 @@ class LogCapture {
     std::string text;
   };
 
+  // The engine's log is silenced meanwhile: every toolkit line it would print is seen here.
   LogCapture() {
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
     ToluGamesLoger::SetListener([this](Channel channel, const std::string& text) {
       lines.push_back({channel, text});
     });
   }
-  ~LogCapture() { ToluGamesLoger::SetListener({}); }
+  ~LogCapture() {
+    ToluGamesLoger::SetListener({});
+    engine::Debug::SetSink({});
+  }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 

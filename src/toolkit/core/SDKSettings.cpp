@@ -1,7 +1,8 @@
 #include "toolkit/core/SDKSettings.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/Content.h"
 #include "toolkit/core/Encryption.h"
 #include "toolkit/core/KeyResource.h"
 #include "toolkit/core/ToluGamesLoger.h"
@@ -15,69 +16,16 @@ std::unique_ptr<SDKSettings>& Held() {
   return settings;
 }
 
-// Reads the fields of one record, reporting each missing or mistyped one as "file: record.field:
-// what" and leaving its default in place.
-class RecordReader {
- public:
-  RecordReader(const std::string& file, const nlohmann::json& asset, const std::string& record)
-      : _where(file + ": " + record) {
-    if (asset.contains(record) && asset[record].is_object()) {
-      _record = &asset[record];
-    } else {
-      ToluGamesLoger::DataError(_where + ": missing or not an object; using its defaults");
-    }
+// Reads one field of the asset; a missing or mistyped field is reported (the message names the
+// file and the field) and keeps its default.
+template <typename Read>
+void ReadField(Read read) {
+  try {
+    read();
+  } catch (const engine::ContentError& error) {
+    ToluGamesLoger::DataError(std::string(error.what()) + "; using the default");
   }
-
-  void Read(const char* field, bool& value) const {
-    if (const nlohmann::json* found = Find(field, "true or false")) {
-      if (found->is_boolean()) {
-        value = found->get<bool>();
-      } else {
-        Complain(field, "true or false");
-      }
-    }
-  }
-
-  void Read(const char* field, int& value) const {
-    if (const nlohmann::json* found = Find(field, "a whole number")) {
-      if (found->is_number_integer() && *found >= INT32_MIN && *found <= INT32_MAX) {
-        value = found->get<int>();
-      } else {
-        Complain(field, "a whole number");
-      }
-    }
-  }
-
-  void Read(const char* field, std::string& value) const {
-    if (const nlohmann::json* found = Find(field, "a text")) {
-      if (found->is_string()) {
-        value = found->get<std::string>();
-      } else {
-        Complain(field, "a text");
-      }
-    }
-  }
-
- private:
-  const nlohmann::json* Find(const char* field, const char* expected) const {
-    if (_record == nullptr) {
-      return nullptr;
-    }
-    if (!_record->contains(field)) {
-      Complain(field, expected);
-      return nullptr;
-    }
-    return &(*_record)[field];
-  }
-
-  void Complain(const char* field, const char* expected) const {
-    ToluGamesLoger::DataError(_where + "." + field + ": must be " + expected +
-                              "; using the default");
-  }
-
-  std::string _where;
-  const nlohmann::json* _record = nullptr;
-};
+}
 
 }  // namespace
 
@@ -96,67 +44,61 @@ void SDKSettings::SetInstance(std::unique_ptr<SDKSettings> value) {
 
 std::unique_ptr<SDKSettings> SDKSettings::Load() {
   auto settings = std::make_unique<SDKSettings>();
-  const std::string file = ToolkitResources::FileFor(ToolkitResources::kSdkKeySettings)->string();
-  const std::optional<std::string> text = ToolkitResources::ReadText(file);
-  if (!text) {
-    ToluGamesLoger::DataError(file +
-                              ": cannot be read; the toolkit runs on default settings "
-                              "and without service keys");
-    return settings;
-  }
-  const nlohmann::json asset = nlohmann::json::parse(*text, nullptr, false);
-  if (!asset.is_object()) {
-    ToluGamesLoger::DataError(file +
-                              ": is not a JSON object; the toolkit runs on default "
-                              "settings and without service keys");
+  // A fresh loader each time, so that a reload sees the file as it is now.
+  engine::ContentLoader content(ToolkitResources::ContentRoot());
+  std::optional<engine::ContentNode> asset;
+  try {
+    asset = content.Load(ToolkitResources::kSdkKeySettingsFile);
+  } catch (const engine::ContentError& error) {
+    ToluGamesLoger::DataError(std::string(error.what()) + " (the settings asset " +
+                              std::string(ToolkitResources::kSdkKeySettings) +
+                              "); the toolkit runs on default settings and without service keys");
     return settings;
   }
 
-  const RecordReader ads(file, asset, "_adsSettings");
-  AdsSettings& a = settings->_adsSettings;
-  ads.Read("automaticInterOnComleteLevel", a.automaticInterOnComleteLevel);
-  ads.Read("isEnabled", a.isEnabled);
-  ads.Read("useMinLevels", a.useMinLevels);
-  ads.Read("minLevelToShowAd", a.minLevelToShowAd);
-  ads.Read("minPlaytimeToShowAd", a.minPlaytimeToShowAd);
-  ads.Read("interstitialCD_aInter", a.interstitialCD_aInter);
-  ads.Read("interstitialCD_aRewarded", a.interstitialCD_aRewarded);
-  ads.Read("AgeRestrictedUser", a.AgeRestrictedUser);
-  ads.Read("DoNotSell", a.DoNotSell);
-  ads.Read("MediatorDebbuging", a.MediatorDebbuging);
+  AdsSettings& ads = settings->_adsSettings;
+  const auto record = [&asset](const char* name) { return asset->Object(name); };
+  const auto flag = [&](const char* name, const char* field, bool& value) {
+    ReadField([&] { value = record(name).Bool(field); });
+  };
+  const auto number = [&](const char* name, const char* field, int& value) {
+    ReadField([&] { value = record(name).Int(field); });
+  };
+  flag("_adsSettings", "automaticInterOnComleteLevel", ads.automaticInterOnComleteLevel);
+  flag("_adsSettings", "isEnabled", ads.isEnabled);
+  flag("_adsSettings", "useMinLevels", ads.useMinLevels);
+  number("_adsSettings", "minLevelToShowAd", ads.minLevelToShowAd);
+  number("_adsSettings", "minPlaytimeToShowAd", ads.minPlaytimeToShowAd);
+  number("_adsSettings", "interstitialCD_aInter", ads.interstitialCD_aInter);
+  number("_adsSettings", "interstitialCD_aRewarded", ads.interstitialCD_aRewarded);
+  flag("_adsSettings", "AgeRestrictedUser", ads.AgeRestrictedUser);
+  flag("_adsSettings", "DoNotSell", ads.DoNotSell);
+  flag("_adsSettings", "MediatorDebbuging", ads.MediatorDebbuging);
 
-  const RecordReader consent(file, asset, "_userConcentSettings");
   std::string prefab;
   std::string link;
-  consent.Read("_userConsentUIPrefab", prefab);
-  consent.Read("_privacyPolicyLink", link);
+  ReadField([&] { prefab = record("_userConcentSettings").String("_userConsentUIPrefab"); });
+  ReadField([&] { link = record("_userConcentSettings").String("_privacyPolicyLink"); });
   settings->_userConcentSettings = UserConcentSettings(prefab, link);
 
-  const RecordReader offer(file, asset, "_subscriptionSettings");
-  offer.Read("isEnabled", settings->_subscriptionSettings.isEnabled);
-  offer.Read("showSubscriptionEvery", settings->_subscriptionSettings.showSubscriptionEvery);
+  flag("_subscriptionSettings", "isEnabled", settings->_subscriptionSettings.isEnabled);
+  number("_subscriptionSettings", "showSubscriptionEvery",
+         settings->_subscriptionSettings.showSubscriptionEvery);
+  flag("_rateUsSettings", "IsRateUsEnabled", settings->_rateUsSettings.IsRateUsEnabled);
+  number("_rateUsSettings", "shouldShowRateUsEveryNLevels",
+         settings->_rateUsSettings.shouldShowRateUsEveryNLevels);
 
-  const RecordReader rateUs(file, asset, "_rateUsSettings");
-  rateUs.Read("IsRateUsEnabled", settings->_rateUsSettings.IsRateUsEnabled);
-  rateUs.Read("shouldShowRateUsEveryNLevels",
-              settings->_rateUsSettings.shouldShowRateUsEveryNLevels);
-
-  if (!asset.contains("_textKeys") || !asset["_textKeys"].is_string()) {
-    ToluGamesLoger::DataError(file + ": _textKeys: must name the key resource file");
-    return settings;
-  }
-  const std::string keysName = asset["_textKeys"].get<std::string>();
-  const std::optional<std::filesystem::path> keysFile = ToolkitResources::ContentFile(keysName);
-  if (!keysFile) {
-    ToluGamesLoger::DataError(file + ": _textKeys: \"" + keysName +
-                              "\" must be a file inside the content folder");
-    return settings;
-  }
-  settings->_textKeysSource = keysFile->string();
-  if (const std::optional<std::string> keys = ToolkitResources::ReadText(*keysFile)) {
-    settings->_textKeys = *keys;
-  } else {
-    ToluGamesLoger::DataError(settings->_textKeysSource + ": cannot be read");
+  try {
+    const std::filesystem::path keysFile = content.Resolve(asset->String("_textKeys"));
+    settings->_textKeysSource = keysFile.string();
+    if (const std::optional<std::string> keys = ToolkitResources::ReadText(keysFile)) {
+      settings->_textKeys = *keys;
+    } else {
+      ToluGamesLoger::DataError(settings->_textKeysSource + ": cannot be read");
+    }
+  } catch (const engine::ContentError& error) {
+    ToluGamesLoger::DataError(asset->File() + ": _textKeys: " + error.what() +
+                              "; the toolkit starts without service keys");
   }
   return settings;
 }
