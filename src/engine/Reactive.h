@@ -220,8 +220,8 @@ auto CombineLatest(const SourceA& sourceA, const SourceB& sourceB, Combine combi
 }
 
 // The every-frame stream. The frame loop calls Tick once per frame, in its input phase, with
-// the frame's number. A subscriber hears every tick that begins after it subscribed, so one that
-// subscribes during a tick, or in any later phase of the frame, first hears the next frame's.
+// the frame's number (Time::frameCount()). A subscriber first hears the tick of the frame after
+// the one it subscribed in, whichever phase it subscribed in, the tick itself included.
 class FrameStream {
  public:
   static void Tick(long long frame);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Reactive.h"
+#include "engine/Time.h"
 
 namespace engine {
 namespace {
@@ -192,11 +193,24 @@ TEST(CombineLatestTest, ObserverMayDisposeItselfDuringEmission) {
   EXPECT_EQ(calls, 1);
 }
 
-// The frame loop's tick, as the world calls it from its input phase.
+// Drives the clock and the tick as the world does: the frame count advances in the clock phase,
+// the tick follows in the input phase.
 class FrameStreamTest : public testing::Test {
  protected:
-  void RunFrame() { FrameStream::Tick(++_frame); }
-  long long _frame = 100;
+  void SetUp() override {
+    _clock.frameCount = 100;
+    Time::Use(&_clock);
+  }
+  void TearDown() override { Time::Use(nullptr); }
+
+  void BeginFrame() { ++_clock.frameCount; }
+  void Tick() { FrameStream::Tick(_clock.frameCount); }
+  void RunFrame() {
+    BeginFrame();
+    Tick();
+  }
+
+  Clock _clock;
 };
 
 TEST_F(FrameStreamTest, DeliversTheFrameNumberEveryTick) {
@@ -214,6 +228,24 @@ TEST_F(FrameStreamTest, SubscribingGivesNothingUntilTheNextTick) {
   EXPECT_EQ(calls, 0);
   RunFrame();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FrameStreamTest, SubscriptionMadeBeforeTheTickOfItsFrameWaitsForTheNextFrame) {
+  std::vector<long long> seen;
+  BeginFrame();  // frame 101, in a phase before input, such as physics
+  Disposable handle = EveryUpdate().Subscribe([&](const long long& f) { seen.push_back(f); });
+  Tick();
+  EXPECT_TRUE(seen.empty());
+  RunFrame();
+  EXPECT_EQ(seen, (std::vector<long long>{102}));
+}
+
+TEST_F(FrameStreamTest, SubscriptionMadeBeforeTheFirstFrameHearsIt) {
+  _clock.frameCount = 0;
+  std::vector<long long> seen;
+  Disposable handle = EveryUpdate().Subscribe([&](const long long& f) { seen.push_back(f); });
+  RunFrame();
+  EXPECT_EQ(seen, (std::vector<long long>{1}));
 }
 
 TEST_F(FrameStreamTest, SubscriptionMadeDuringATickStartsWithTheNextFrame) {
