@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -198,6 +200,25 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFileOnCommit) {
 TEST_F(PreferencesTest, DestroyingTheStoreCommitsWhatIsPending) {
   OpenStore()->SetInt("money", 9);
   EXPECT_EQ(OpenStore()->GetInt("money"), 9);
+}
+
+TEST_F(PreferencesTest, ACommittedFrameSurvivesTheProcessBeingKilled) {
+  OpenStore().reset();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::vector<std::string> reports;
+    auto store = Preferences::Open(_file, reports);
+    store->SetInt("money", 250);
+    store->Commit();
+    store->SetInt("money", 999);  // the unfinished frame
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(OpenStore()->GetInt("money"), 250);
+  EXPECT_TRUE(_reports.empty());
 }
 
 TEST_F(PreferencesTest, AFailedCommitKeepsTheWritesForTheNextOne) {
