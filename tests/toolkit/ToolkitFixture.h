@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,10 +76,12 @@ class ToolkitFixture : public ::testing::Test {
     std::ofstream(file, std::ios::trunc) << text;
   }
 
-  // Runs frames for `seconds`, moving the wall clock with them.
+  // Runs whole frames for `seconds` (at least one), moving the wall clock with them.
   void RunSeconds(double seconds) {
-    for (double run = 0; run < seconds - 1e-9; run += kFrameSeconds) {
-      now += kFrameSeconds;
+    const double begin = now;
+    const long frames = std::max(1L, std::lround(seconds / kFrameSeconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+      now = begin + frame / 30.0;  // from the start of the run, so no rounding piles up
       ToluToolKit::Update(kFrameSeconds);
     }
   }
