@@ -30,4 +30,5 @@ printf '\x01{"keys":[{"_keyName":"a","_key":"1"},{"_keyName":"a","_key":"2"}]}' 
 
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   "$out/key_resource_fuzz" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  -artifact_prefix="$out/" \
   "$out/corpus"

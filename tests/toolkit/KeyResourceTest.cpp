@@ -45,6 +45,7 @@ TEST(KeyResourceTest, DamagedResourcesYieldNoKeysAndSayWhatIsWrong) {
        "bad padding"},
       {"not JSON", encrypt("{\"keys\": [{\"_keyName\": \"A\", \"_key\": \"leaked-secret\""),
        "not JSON"},
+      {"number out of range", encrypt("{\"keys\": [], \"n\": 5555e700}"), "out of range"},
       {"no keys array", encrypt("{\"keys\": {}}"), "\"keys\" array"},
       {"entry not object", encrypt("{\"keys\": [1]}"), "keys[0] is not an object"},
       {"key not text", encrypt("{\"keys\": [{\"_keyName\": \"A\", \"_key\": 5}]}"),

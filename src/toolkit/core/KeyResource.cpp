@@ -33,6 +33,8 @@ KeyResource::Result KeyResource::ParseKeys(std::string_view json) {
     // The library's own message quotes the text it read, which may be a key.
     return Failure("the decrypted text is not JSON (syntax error at byte " +
                    std::to_string(error.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    return Failure("the decrypted text is not JSON the game can read (a number out of range)");
   }
   if (!document.is_object() || !document.contains("keys") || !document["keys"].is_array()) {
     return Failure("the decrypted JSON is not an object with a \"keys\" array");
