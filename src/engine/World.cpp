@@ -122,6 +122,25 @@ GameObject* World::Find(std::string_view name) const {
   return nullptr;
 }
 
+void World::RegisterScene(const std::string& name, std::function<void(World&)> build) {
+  scenes_[name] = std::move(build);
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+  if (!scenes_.contains(name)) throw std::logic_error("no scene named \"" + name + "\"");
+  pendingScene_ = name;
+  pendingSceneLoad_ = std::make_shared<AsyncOperation>();
+  return pendingSceneLoad_;
+}
+
+void World::LoadScene(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) throw std::logic_error("no scene named \"" + name + "\"");
+  for (auto& root : roots_) Destroy(*root);
+  FlushDestroyed();
+  it->second(*this);
+}
+
 void World::BeginLoading() { loading_ = true; }
 
 void World::EndLoading() {
@@ -309,6 +328,11 @@ void World::Frame(double realDeltaSeconds) {
   tweens_.Update(clock_.deltaTime, clock_.unscaledDeltaTime);
   // 8. Removal and saving.
   FlushDestroyed();
+  if (pendingSceneLoad_) {
+    auto operation = std::exchange(pendingSceneLoad_, nullptr);
+    LoadScene(std::exchange(pendingScene_, {}));
+    operation->isDone = true;
+  }
   if (preferences_) preferences_->Commit();
 }
 

@@ -13,7 +13,9 @@
 // from the next fixed point, never under the iteration that created them.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,11 @@ class PointerEventDispatcher {
  public:
   virtual ~PointerEventDispatcher() = default;
   virtual void DispatchPointer(const Pointer& pointer) = 0;
+};
+
+// The progress of a scene load, as the engine's asynchronous scene loading reports it.
+struct AsyncOperation {
+  bool isDone = false;
 };
 
 class World {
@@ -66,6 +73,13 @@ class World {
     return nullptr;
   }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+  // Scenes by name: `build` creates a scene's objects (and injects them) into this world.
+  void RegisterScene(const std::string& name, std::function<void(World&)> build);
+  // Replaces every loaded object with the named scene at the end of this frame.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Loads at once, replacing what is loaded (the application's first scene).
+  void LoadScene(const std::string& name);
 
   // While loading, Awake and OnEnable wait until EndLoading, so that injection runs first.
   void BeginLoading();
@@ -118,6 +132,9 @@ class World {
   std::vector<WeakRef<GameObject>> destroyQueue_;
   std::vector<WeakRef<Component>> destroyComponentQueue_;
   bool componentsDirty_ = false;
+  std::unordered_map<std::string, std::function<void(World&)>> scenes_;
+  std::string pendingScene_;
+  std::shared_ptr<AsyncOperation> pendingSceneLoad_;
 };
 
 // Application-wide settings the game sets, as on the engine.

@@ -1,0 +1,70 @@
+#include "boot/Game.h"
+
+#include <cstdlib>
+
+#include "boot/GameComponents.h"
+#include "boot/SceneBootstrapper.h"
+#include "engine/Container.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace tl {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "torqueloop";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local" / "share" / "torqueloop";
+}
+
+Game::Game(GameOptions options)
+    : _options(std::move(options)),
+      _content(_options.contentDir),
+      _prefabs(_content, engine::ComponentRegistry::Global()) {
+  _preferences = engine::Preferences::Open(_options.dataDir / "prefs.sqlite", _startupReports);
+  for (const std::string& report : _startupReports) engine::Debug::LogWarning(report);
+  engine::PlayerPrefs::Use(_preferences.get());
+  if (_options.seed) engine::Random::InitState(*_options.seed);
+  RegisterGameComponents(engine::ComponentRegistry::Global());
+  engine::Resources::Use(&_content, &_prefabs);
+
+  _world = std::make_unique<engine::World>();
+  _world->SetPreferences(_preferences.get());
+  _world->UseSystemWallClock(!_options.headless);
+  _world->RegisterScene(kPreloaderScene, [this](engine::World& world) {
+    _prefabs.LoadInto(world, "scenes/Preloader.json");
+  });
+  _world->RegisterScene(kGameScene, [this](engine::World& world) { BuildGameScene(world); });
+}
+
+Game::~Game() {
+  _world.reset();
+  _container.reset();
+  engine::Resources::Use(nullptr, nullptr);
+  engine::PlayerPrefs::Use(nullptr);
+}
+
+void Game::BuildGameScene(engine::World& world) {
+  // Every scene object exists and is injected before any of them runs its creation-time code.
+  world.BeginLoading();
+  engine::GameObject& scene = _prefabs.LoadInto(world, "scenes/Develop.json");
+  auto* bootstrapper = scene.GetComponentInChildren<SceneBootstrapper>(true);
+  if (!bootstrapper) {
+    _content.Load("scenes/Develop.json").Fail("the game scene has no SceneBootstrapper");
+  }
+  _container = std::make_unique<engine::Container>();
+  bootstrapper->InstallBindings(*_container);
+  _container->InjectAll();
+  world.EndLoading();
+}
+
+void Game::Start() { _world->LoadScene(kPreloaderScene); }
+
+void Game::Frame(double realDeltaSeconds) { _world->Frame(realDeltaSeconds); }
+
+void Game::Quit() { _preferences->Commit(); }
+
+}  // namespace tl

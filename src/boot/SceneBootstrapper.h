@@ -1,0 +1,19 @@
+// The game scene's installer: when the scene starts, binds every scene service into the
+// container as a single instance of its concrete class, in the game's fixed binding order.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Container;
+}
+
+namespace tl {
+
+class SceneBootstrapper : public engine::Behaviour<SceneBootstrapper> {
+ public:
+  // Called once when the game scene starts, before any injection.
+  void InstallBindings(engine::Container& container);
+};
+
+}  // namespace tl

@@ -1,0 +1,43 @@
+// Runs the game frame by frame under a script of one JSON step per line (frames, seconds,
+// pointer down/move/up, press, until, dump). A failing step ends the run with a message that
+// names the script's line.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace tl {
+
+class Game;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Game& game, std::filesystem::path script, std::optional<std::filesystem::path> dump);
+
+  // 0 when every step passed; otherwise the failure is on standard error and the result is 1.
+  int Run();
+
+ private:
+  struct StepError {
+    std::string message;
+  };
+
+  void RunStep(const nlohmann::json& step);
+  void Frames(long long count);
+  void Press(const nlohmann::json& names);
+  void Until(const std::string& condition, double timeoutSeconds);
+  bool ConditionHolds(const std::string& path, const std::string& op, const nlohmann::json& value);
+  glm::vec2 PointerArgument(const nlohmann::json& step, const char* key) const;
+
+  Game& _game;
+  std::filesystem::path _script;
+  std::optional<std::filesystem::path> _dumpPath;
+  std::ofstream _dump;
+};
+
+}  // namespace tl

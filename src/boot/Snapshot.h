@@ -1,0 +1,19 @@
+// One automation snapshot of the running game: frame and time, every saved preference, every
+// named UI element and the live numbers of the services that exist.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace tl {
+
+class Game;
+
+nlohmann::json TakeSnapshot(Game& game, const std::string& label);
+
+// The value at a dotted path ("game.drag.player.rpm", "ui.allLevelsText.2.text"); keys that
+// themselves contain dots are matched whole. Null when the path leads nowhere.
+const nlohmann::json* FindSnapshotValue(const nlohmann::json& snapshot, const std::string& path);
+
+}  // namespace tl

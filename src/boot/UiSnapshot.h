@@ -1,0 +1,29 @@
+// What automation needs of the UI: the state of every named element, where a named element
+// can be pressed, and the conversion from canvas units (origin top left, y down) to the
+// pointer's screen pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace tl {
+
+nlohmann::json SnapshotUi(engine::World& world);
+
+struct PressTarget {
+  glm::vec2 screenPosition{0};
+  std::string problem;  // empty when the element can be pressed
+};
+// The centre of the named element, if it is shown and nothing else covers it there.
+PressTarget FindPressTarget(engine::World& world, const std::string& name);
+
+glm::vec2 CanvasToScreen(engine::World& world, glm::vec2 canvasPosition);
+
+}  // namespace tl

@@ -1,0 +1,21 @@
+#include "drag/CarModel.h"
+
+#include "drag/CarInfo.h"
+#include "drift/CarEffectHolder.h"
+#include "drift/CarModelAnimator.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+
+namespace tl {
+
+void CarModel::OnCloned(const engine::CloneMap& map) {
+  carModelAnimator = map.Map(carModelAnimator);
+  carEffectHolder = map.Map(carEffectHolder);
+  carInfo = map.Map(carInfo);
+}
+
+void CarModel::Read(CarModel& model, const engine::ContentNode& node, engine::PrefabContext& context) {
+  context.ResolveComponent<CarInfo>(node, "carInfo", [&model](CarInfo& info) { model.carInfo = &info; });
+}
+
+}  // namespace tl

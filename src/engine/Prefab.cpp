@@ -1,0 +1,110 @@
+#include "engine/Prefab.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+// --- references ------------------------------------------------------------------------------
+
+void PrefabContext::ResolveObject(const ContentNode& node, const std::string& field,
+                                  std::function<void(GameObject&)> assign) {
+  pending_.push_back({node, field, node.String(field), std::move(assign)});
+}
+
+GameObject* PrefabContext::FindByPath(const std::string& path) const {
+  if (path == root_.name()) return &root_;
+  if (path.starts_with(root_.name() + "/")) return root_.FindChild(path.substr(root_.name().size() + 1));
+  return root_.FindChild(path);
+}
+
+void PrefabContext::Finish() {
+  // Assignments may queue further resolutions (a component list resolved element by element).
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    Pending p = pending_[i];
+    GameObject* target = FindByPath(p.path);
+    if (!target) p.node.Fail(p.field + ": no object \"" + p.path + "\" in this tree");
+    p.assign(*target);
+  }
+  pending_.clear();
+}
+
+// --- registry --------------------------------------------------------------------------------
+
+ComponentRegistry& ComponentRegistry::Global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+void ComponentRegistry::Register(const std::string& typeName, Reader reader) {
+  readers_[typeName] = std::move(reader);
+}
+
+const ComponentRegistry::Reader* ComponentRegistry::Find(const std::string& typeName) const {
+  auto it = readers_.find(typeName);
+  return it == readers_.end() ? nullptr : &it->second;
+}
+
+// --- loading ---------------------------------------------------------------------------------
+
+void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabContext& context) const {
+  if (node.Has("layer")) {
+    const int layer = Layers::NameToLayer(node.String("layer"));
+    if (layer < 0) node.Fail("layer: unknown layer \"" + node.String("layer") + "\"");
+    object.SetLayer(layer);
+  }
+  Transform& t = object.transform();
+  if (node.Has("position")) t.SetLocalPosition(node.Vec3("position"));
+  if (node.Has("rotation")) t.SetLocalEulerAngles(node.Vec3("rotation"));
+  if (node.Has("scale")) t.SetLocalScale(node.Vec3("scale"));
+  if (node.Has("components")) {
+    for (const ContentNode& component : node.Array("components")) {
+      const std::string type = component.String("type");
+      const ComponentRegistry::Reader* reader = registry_.Find(type);
+      if (!reader) component.Fail("type: unknown component type \"" + type + "\"");
+      (*reader)(object, component, context);
+    }
+  }
+  if (node.Has("children")) {
+    for (const ContentNode& child : node.Array("children")) BuildChild(object, child, context);
+  }
+  // Active last, so that an inactive object's components are created before it switches off.
+  if (!node.Bool("active", true)) object.SetActive(false);
+}
+
+void PrefabLoader::BuildChild(GameObject& parent, const ContentNode& node,
+                              PrefabContext& context) const {
+  if (node.Has("prefab")) {
+    const ContentNode nested = content_.Load(node.String("prefab"));
+    GameObject& child = parent.CreateChild(node.String("name", nested.String("name")));
+    Build(child, nested, context);
+    // The including file's transform and active flag override the nested file's.
+    Transform& t = child.transform();
+    if (node.Has("position")) t.SetLocalPosition(node.Vec3("position"));
+    if (node.Has("rotation")) t.SetLocalEulerAngles(node.Vec3("rotation"));
+    if (node.Has("scale")) t.SetLocalScale(node.Vec3("scale"));
+    if (node.Has("active")) child.SetActive(node.Bool("active"));
+    return;
+  }
+  GameObject& child = parent.CreateChild(node.String("name"));
+  Build(child, node, context);
+}
+
+std::unique_ptr<GameObject> PrefabLoader::LoadTemplate(const std::string& path) const {
+  const ContentNode node = content_.Load(path);
+  auto root = GameObject::CreateTemplate(node.String("name"));
+  PrefabContext context(content_, *root);
+  Build(*root, node, context);
+  context.Finish();
+  return root;
+}
+
+GameObject& PrefabLoader::LoadInto(World& world, const std::string& path, GameObject* parent) const {
+  const ContentNode node = content_.Load(path);
+  GameObject& root = world.CreateGameObject(node.String("name"), parent);
+  PrefabContext context(content_, root);
+  Build(root, node, context);
+  context.Finish();
+  return root;
+}
+
+}  // namespace engine
