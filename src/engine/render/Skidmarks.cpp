@@ -15,17 +15,18 @@ Skidmarks::Skidmarks(const Skidmarks& other)
 }
 
 void Skidmarks::BuildMesh() {
+  if (!mesh_) mesh_ = std::make_shared<Mesh>();
   sections_.assign(kMaxMarks, Section{glm::vec3(0), glm::vec3(0, 1, 0), glm::vec3(0), 0, -1});
   next_ = 0;
-  mesh_.vertices.assign(static_cast<size_t>(kMaxMarks) * 4, MeshVertex{});
-  for (auto& v : mesh_.vertices) v.color = glm::vec4(0);
-  mesh_.indices.resize(static_cast<size_t>(kMaxMarks) * 6);
+  mesh_->vertices.assign(static_cast<size_t>(kMaxMarks) * 4, MeshVertex{});
+  for (auto& v : mesh_->vertices) v.color = glm::vec4(0);
+  mesh_->indices.resize(static_cast<size_t>(kMaxMarks) * 6);
   for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(kMaxMarks); ++i) {
     const std::uint32_t v = i * 4;
     const std::uint32_t quad[6] = {v, v + 2, v + 1, v + 1, v + 2, v + 3};
-    std::copy_n(quad, 6, mesh_.indices.begin() + static_cast<std::ptrdiff_t>(i) * 6);
+    std::copy_n(quad, 6, mesh_->indices.begin() + static_cast<std::ptrdiff_t>(i) * 6);
   }
-  ++mesh_.version;
+  ++mesh_->version;
 }
 
 void Skidmarks::Clear() { BuildMesh(); }
@@ -55,7 +56,7 @@ int Skidmarks::AddSkidMark(glm::vec3 position, glm::vec3 normal, float intensity
 
 void Skidmarks::WriteQuad(int index) {
   const Section& section = sections_[static_cast<size_t>(index)];
-  MeshVertex* quad = &mesh_.vertices[static_cast<size_t>(index) * 4];
+  MeshVertex* quad = &mesh_->vertices[static_cast<size_t>(index) * 4];
   if (section.lastIndex < 0) {
     for (int i = 0; i < 4; ++i) quad[i].color = glm::vec4(0);
   } else {
@@ -70,7 +71,7 @@ void Skidmarks::WriteQuad(int index) {
       quad[i].color = glm::vec4(glm::vec3(color), color.a * alpha[i]);
     }
   }
-  ++mesh_.version;
+  ++mesh_->version;
 }
 
 }  // namespace engine

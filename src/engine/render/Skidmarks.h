@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,7 +33,7 @@ class Skidmarks : public Behaviour<Skidmarks> {
   void Clear();
 
   // World-space quads, 4 vertices per section; unused sections are fully transparent.
-  const Mesh& mesh() const { return mesh_; }
+  std::shared_ptr<const Mesh> mesh() const { return mesh_; }
 
  private:
   struct Section {
@@ -48,7 +49,7 @@ class Skidmarks : public Behaviour<Skidmarks> {
 
   std::vector<Section> sections_;
   int next_ = 0;
-  Mesh mesh_;
+  std::shared_ptr<Mesh> mesh_;
 };
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+// platform/FrontEnd — what the game loop in main talks to, with or without a window.
+// Supports:
+//  [x] events in (pointer 0, resize, quit), the frame drawn, presented and paced
+//  [x] --screenshot FILE --frames N: ScreenshotAfterFrames writes the frame drawn after N
+//      frames, and screenshotDone() tells the loop it may stop
+//  [x] the audio device the mixer plays through (silent when there is none)
+// A loop reads:
+//   double dt = 1.0 / 30;
+//   while (frontEnd.PumpEvents(world)) {
+//     world.Frame(dt);
+//     frontEnd.Draw(world);
+//     frontEnd.Present();
+//     if (frontEnd.screenshotDone()) break;
+//     dt = frontEnd.WaitForNextFrame();
+//   }
+#pragma once
+
+#include <string>
+
+namespace engine {
+class AudioDevice;
+class World;
+}  // namespace engine
+
+namespace platform {
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Feeds the world's pointer and the screen size; false once the player asked to quit.
+  virtual bool PumpEvents(engine::World& world) = 0;
+  virtual void Draw(const engine::World& world) = 0;
+  // Shows the drawn frame and tops up the sound.
+  virtual void Present() = 0;
+  // Waits until the next frame is due; returns the real seconds the frame covers.
+  virtual double WaitForNextFrame() = 0;
+  // Writes the frame drawn last (call between Draw and Present) as a PNG; false with a logged
+  // message when there is nothing to read or the file cannot be written.
+  virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+  virtual engine::AudioDevice& audio() = 0;
+
+  // Arranges for the frame presented as number `frames` (from 1) to be saved to `pngPath`.
+  void ScreenshotAfterFrames(std::string pngPath, int frames);
+  bool screenshotDone() const { return screenshotDone_; }
+
+ protected:
+  // Called by Present implementations before they show a frame.
+  void CountPresentedFrame();
+
+ private:
+  std::string screenshotPath_;
+  int screenshotFrame_ = 0;
+  int presented_ = 0;
+  bool screenshotDone_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/GlyphAtlas.h"
+
+#include <SDL_ttf.h>
+
+#include <vector>
+
+#include "engine/Debug.h"
+
+namespace platform {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+// The surface's alpha as white RGBA rows, the layout the atlas stores.
+std::vector<unsigned char> WhiteWithAlpha(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  std::vector<unsigned char> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      unsigned char* out = &pixels[(static_cast<size_t>(y) * rgba->w + x) * 4];
+      out[0] = out[1] = out[2] = 255;
+      out[3] = row[x * 4 + 3];
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return pixels;
+}
+
+}  // namespace
+
+GlyphAtlas::~GlyphAtlas() {
+  if (font_) TTF_CloseFont(font_);
+  if (outlineFont_) TTF_CloseFont(outlineFont_);
+  if (texture_) glDeleteTextures(1, &texture_);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+bool GlyphAtlas::Load(const std::filesystem::path& fontFile, std::string* error) {
+  if (TTF_Init() != 0) {
+    *error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  font_ = TTF_OpenFont(fontFile.c_str(), kPixelSize);
+  outlineFont_ = TTF_OpenFont(fontFile.c_str(), kPixelSize);
+  if (!font_ || !outlineFont_) {
+    engine::Debug::LogError(fontFile.string() + ": cannot open the UI font (" + TTF_GetError() +
+                            "); labels are not drawn");
+    return true;
+  }
+  TTF_SetFontOutline(outlineFont_, kOutline);
+  ascent_ = static_cast<float>(TTF_FontAscent(font_));
+  lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  const std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               clear.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+bool GlyphAtlas::Place(int width, int height, glm::ivec2* at) {
+  if (pen_.x + width + 1 > kAtlasSize) {
+    pen_ = {0, pen_.y + shelf_};
+    shelf_ = 0;
+  }
+  if (pen_.y + height + 1 > kAtlasSize) return false;
+  *at = pen_;
+  pen_.x += width + 1;
+  shelf_ = std::max(shelf_, height + 1);
+  return true;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codePoint) {
+  if (!font_) return nullptr;
+  if (auto it = glyphs_.find(codePoint); it != glyphs_.end()) return &it->second;
+  const Uint32 code = static_cast<Uint32>(codePoint);
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (!TTF_GlyphIsProvided32(font_, code) ||
+      TTF_GlyphMetrics32(font_, code, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    return nullptr;
+  }
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* fill = TTF_RenderGlyph32_Blended(font_, code, white);
+  SDL_Surface* outline = TTF_RenderGlyph32_Blended(outlineFont_, code, white);
+  Glyph glyph{};
+  glyph.advance = static_cast<float>(advance);
+  if (fill && outline) {
+    glm::ivec2 fillAt, outlineAt;
+    // The fill gets the outline's margin around it, so both quads share one geometry.
+    const glm::ivec2 margin(kOutline);
+    if (Place(fill->w + 2 * kOutline, fill->h + 2 * kOutline, &fillAt) &&
+        Place(outline->w, outline->h, &outlineAt)) {
+      glBindTexture(GL_TEXTURE_2D, texture_);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      const auto fillPixels = WhiteWithAlpha(fill);
+      const auto outlinePixels = WhiteWithAlpha(outline);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, fillAt.x + margin.x, fillAt.y + margin.y, fill->w, fill->h,
+                      GL_RGBA, GL_UNSIGNED_BYTE, fillPixels.data());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, outlineAt.x, outlineAt.y, outline->w, outline->h, GL_RGBA,
+                      GL_UNSIGNED_BYTE, outlinePixels.data());
+      const float inv = 1.0f / kAtlasSize;
+      // The glyph surface is a full line tall, its left edge at the pen; the outlined one is
+      // larger by the outline on every side.
+      glyph.fillUv = glm::vec4(glm::vec2(fillAt), glm::vec2(fillAt) + glm::vec2(fill->w, fill->h) +
+                                                      glm::vec2(2 * kOutline)) *
+                     inv;
+      glyph.outlineUv = glm::vec4(glm::vec2(outlineAt),
+                                  glm::vec2(outlineAt) + glm::vec2(outline->w, outline->h)) *
+                        inv;
+      glyph.size = glm::vec2(outline->w, outline->h);
+      glyph.offset = glm::vec2(-kOutline, -kOutline);
+    } else {
+      engine::Debug::LogError("the glyph atlas is full; some letters are not drawn");
+    }
+  }
+  if (fill) SDL_FreeSurface(fill);
+  if (outline) SDL_FreeSurface(outline);
+  return &glyphs_.emplace(codePoint, glyph).first->second;
+}
+
+}  // namespace platform

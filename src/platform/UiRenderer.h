@@ -1,0 +1,85 @@
+// platform/UiRenderer — draws the UI canvases over the 3D scene.
+// Supports:
+//  [x] every active canvas in sorting order, its graphics in hierarchy order (later on top)
+//  [x] images: sprite, colour and alpha (times the button tint), rotation and scale from the
+//      element's corners, preserve-aspect, fill amount horizontal, vertical and radial 360
+//  [x] labels: rich-text runs (colour tags, bold, size) in the UI font with a dark outline,
+//      aligned in their rectangle, wrapped at its width
+//  [x] batching: one draw per run of graphics that share a texture (sprites, then glyphs)
+//  [ ] image material shaders (drawn with the default look)
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ui/RichText.h"
+#include "platform/GlProgram.h"
+#include "platform/GlyphAtlas.h"
+#include "platform/SpriteAtlas.h"
+
+namespace engine {
+class World;
+namespace ui {
+class Graphic;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace platform {
+
+class UiRenderer {
+ public:
+  // Text layout inside a label's rectangle.
+  struct TextLayout {
+    // 0 left / bottom, 0.5 centre, 1 right / top.
+    glm::vec2 alignment{0.5f, 0.5f};
+    bool wrap = true;
+    float lineSpacing = 1;
+  };
+
+  UiRenderer() = default;
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  bool Init(bool gles, const std::filesystem::path& artDir, const std::filesystem::path& fontFile,
+            std::string* error);
+  void Draw(const engine::World& world, int width, int height);
+  int drawCalls() const { return drawCalls_; }
+  SpriteAtlas& sprites() { return sprites_; }
+
+ private:
+  struct Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+
+  void DrawImage(const engine::ui::Image& image, float scale);
+  void DrawText(const engine::ui::Text& text, float scale);
+  // Runs laid out in the rectangle whose corners are bottom-left, top-left, top-right and
+  // bottom-right in pixels; `unitsToPixels` scales run sizes, `tint` multiplies run colours.
+  void DrawRuns(const std::vector<engine::ui::TextRun>& runs, const glm::vec2 corners[4],
+                float unitsToPixels, const TextLayout& layout, glm::vec4 tint);
+  void UseTexture(GLuint texture);
+  void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  void Flush();
+
+  GlProgram program_;
+  SpriteAtlas sprites_;
+  GlyphAtlas glyphs_;
+  GLuint vao_ = 0;
+  GLuint buffer_ = 0;
+  size_t capacity_ = 0;
+  GLuint texture_ = 0;
+  int drawCalls_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<engine::ui::Graphic*> graphics_;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/Window.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace platform {
+namespace {
+
+SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  return SDL_GL_CreateContext(window);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
+  // Touches arrive as finger events; without this SDL would also turn them into mouse clicks.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!w->window_) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->context_ = CreateContext(w->window_, true);
+  if (!w->context_) {
+    w->gles_ = false;
+    w->context_ = CreateContext(w->window_, false);
+  }
+  if (!w->context_) {
+    *error = std::string("no OpenGL ES 3.0 or OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  // Pacing is ours (steady 30 fps); a vsync wait on top would only add jitter.
+  SDL_GL_SetSwapInterval(0);
+  w->RefreshSize();
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::RefreshSize() {
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  engine::Screen::SetSize(drawableWidth_, drawableHeight_);
+}
+
+float Window::ToPixelX(float pointX) const {
+  return pointX * static_cast<float>(drawableWidth_) /
+         static_cast<float>(std::max(windowWidth_, 1));
+}
+
+float Window::ToPixelY(float pointY) const {
+  const float scale =
+      static_cast<float>(drawableHeight_) / static_cast<float>(std::max(windowHeight_, 1));
+  return static_cast<float>(drawableHeight_) - pointY * scale;
+}
+
+bool Window::PumpEvents(engine::World& world) {
+  engine::Pointer& pointer = world.pointer();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+          quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED) {
+          RefreshSize();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            activeFinger_ < 0) {
+          mouseDown_ = true;
+          pointer.QueueDown({ToPixelX(static_cast<float>(event.button.x)),
+                             ToPixelY(static_cast<float>(event.button.y))});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && activeFinger_ < 0) {
+          pointer.QueueMove({ToPixelX(static_cast<float>(event.motion.x)),
+                             ToPixelY(static_cast<float>(event.motion.y))});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            mouseDown_) {
+          mouseDown_ = false;
+          pointer.QueueUp({ToPixelX(static_cast<float>(event.button.x)),
+                           ToPixelY(static_cast<float>(event.button.y))});
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const glm::vec2 position(event.tfinger.x * static_cast<float>(drawableWidth_),
+                                 (1.0f - event.tfinger.y) * static_cast<float>(drawableHeight_));
+        if (event.type == SDL_FINGERDOWN && activeFinger_ < 0 && !mouseDown_) {
+          activeFinger_ = event.tfinger.fingerId;
+          pointer.QueueDown(position);
+        } else if (event.tfinger.fingerId == activeFinger_) {
+          if (event.type == SDL_FINGERUP) {
+            activeFinger_ = -1;
+            pointer.QueueUp(position);
+          } else {
+            pointer.QueueMove(position);
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return !quit_;
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace platform
