@@ -1,0 +1,125 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine::ui {
+
+namespace {
+
+template <class Handler>
+bool HasHandler(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (dynamic_cast<Handler*>(component.get()) && component->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+// The object itself or its nearest ancestor that handles the event.
+template <class Handler>
+GameObject* FindHandler(GameObject* object) {
+  for (; object; object = object->parent()) {
+    if (HasHandler<Handler>(*object)) return object;
+  }
+  return nullptr;
+}
+
+// Hands the event to every handling component of `object`. A handler may add components or
+// switch objects off, so the list is read afresh at each step.
+template <class Handler, class Call>
+void Execute(GameObject* object, Call call) {
+  if (!object) return;
+  const auto& components = object->components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* handler = dynamic_cast<Handler*>(components[i].get());
+    if (handler && components[i]->isActiveAndEnabled()) call(*handler);
+  }
+}
+
+}  // namespace
+
+EventSystem::~EventSystem() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::OnEnable() {
+  current_ = this;
+  world().SetPointerDispatcher(this);
+}
+
+void EventSystem::OnDisable() {
+  if (current_ == this) current_ = nullptr;
+  world().SetPointerDispatcher(nullptr);
+  isPressing_ = false;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData,
+                             std::vector<RaycastResult>& results) const {
+  const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(world());
+  for (size_t i = canvases.size(); i-- > 0;) {
+    if (const auto* raycaster = canvases[i]->gameObject().GetComponent<GraphicRaycaster>()) {
+      raycaster->Raycast(eventData, results);
+    }
+  }
+}
+
+RaycastResult EventSystem::TopHit() const {
+  hits_.clear();
+  RaycastAll(pointer_, hits_);
+  return hits_.empty() ? RaycastResult{} : hits_.front();
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+  PointerEventData now(this);
+  now.position = glm::vec2(Input::mousePosition());
+  hits_.clear();
+  RaycastAll(now, hits_);
+  return !hits_.empty();
+}
+
+void EventSystem::DispatchPointer(const Pointer& pointer) {
+  pointer_.delta = pointer.position() - pointer_.position;
+  pointer_.position = pointer.position();
+  // A tap inside one frame is a press followed by its release.
+  if (pointer.wentDown()) Press();
+  if (isPressing_ && pointer.held() && pointer_.delta != glm::vec2(0)) Drag();
+  if (pointer.wentUp() && isPressing_) Release();
+}
+
+void EventSystem::Press() {
+  isPressing_ = true;
+  pointer_.pressPosition = pointer_.position;
+  pointer_.pointerCurrentRaycast = TopHit();
+  pointer_.pointerPressRaycast = pointer_.pointerCurrentRaycast;
+  GameObject* hit = pointer_.pointerCurrentRaycast.gameObject;
+  GameObject* down = FindHandler<IPointerDownHandler>(hit);
+  pointer_.pointerPress = down ? down : FindHandler<IPointerClickHandler>(hit);
+  pressed_ = WeakRef<GameObject>(pointer_.pointerPress);
+  dragged_ = WeakRef<GameObject>(FindHandler<IDragHandler>(hit));
+  Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+}
+
+void EventSystem::Drag() {
+  pointer_.pointerCurrentRaycast = TopHit();
+  Execute<IDragHandler>(dragged_.Get(), [&](IDragHandler& h) { h.OnDrag(pointer_); });
+}
+
+void EventSystem::Release() {
+  isPressing_ = false;
+  pointer_.pointerCurrentRaycast = TopHit();
+  GameObject* pressed = pressed_.Get();
+  Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+  GameObject* over = FindHandler<IPointerClickHandler>(pointer_.pointerCurrentRaycast.gameObject);
+  if (pressed && over == pressed) {
+    Execute<IPointerClickHandler>(pressed,
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+  }
+  pointer_.pointerPress = nullptr;
+  pressed_ = WeakRef<GameObject>();
+  dragged_ = WeakRef<GameObject>();
+}
+
+}  // namespace engine::ui

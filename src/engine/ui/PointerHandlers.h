@@ -1,0 +1,38 @@
+// The pointer events a UI component can take, as interfaces the event system looks for. The
+// event goes to the topmost graphic under the pointer, or the nearest of its ancestors with an
+// active, enabled component that handles it; every such component of that object receives it.
+//   down   when the pointer goes down;
+//   up     when it comes up, to the object that took the press;
+//   click  when it comes up over the same object that took the press;
+//   drag   each frame it moves while held, to the object the press found a drag handler on.
+#pragma once
+
+namespace engine::ui {
+
+class PointerEventData;
+
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine::ui
