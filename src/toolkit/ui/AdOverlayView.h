@@ -1,0 +1,43 @@
+// Draws the local test advertisements in the game: builds the overlay and banner of the authored
+// layout (AdOverlayLayout) as UI objects on a canvas above the game's own, and each frame shows
+// and hides them and fills in their texts from the ad service's state. Its buttons close or
+// click the open advertisement, as a viewer's touches on a real ad would.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "toolkit/ui/AdOverlayLayout.h"
+
+namespace tl {
+
+class AdOverlayView : public engine::Behaviour<AdOverlayView> {
+ public:
+  AdOverlayView() = default;
+  // The view points into the UI objects it built, so it is never copied from a template.
+  AdOverlayView(const AdOverlayView&) = delete;
+
+  // Builds the elements under `canvasObject` (which has a Canvas); a layout that fails to load
+  // has been reported and builds nothing.
+  void Build(engine::GameObject& canvasObject, std::optional<AdOverlayLayout> layout);
+
+ protected:
+  void Update() override;
+
+ private:
+  struct Built {
+    const AdOverlayLayout::Element* element;
+    engine::GameObject* object;
+    engine::ui::Graphic* colourTarget;
+    engine::ui::Text* label;
+  };
+
+  std::optional<AdOverlayLayout> _layout;
+  std::vector<Built> _built;
+};
+
+}  // namespace tl
