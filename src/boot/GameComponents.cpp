@@ -2,23 +2,29 @@
 
 #include "boot/FpsLimiter.h"
 #include "boot/PlayerInputService.h"
+#include "boot/Preloader.h"
 #include "boot/SceneBootstrapper.h"
 #include "boot/ServiceBindings.h"
+#include "boot/UiComponents.h"
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
 #include "engine/Prefab.h"
+#include "engine/render/RenderComponents.h"
 
 namespace tl {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ServiceBindings& services = ServiceBindings::Global();
   services.ContainerMade<PlayerInputService>("PlayerInputService");
+  RegisterUiComponents(registry);
+  engine::RegisterRenderComponents(registry);
 
   registry.Register<SceneBootstrapper>(
       "SceneBootstrapper",
       [](SceneBootstrapper&, const engine::ContentNode&, engine::PrefabContext&) {});
   registry.Register<FpsLimiter>("FpsLimiter",
                                 [](FpsLimiter&, const engine::ContentNode&, engine::PrefabContext&) {});
+  registry.Register<MyNamespace::Preloader>("Preloader", &MyNamespace::Preloader::Read);
   registry.Register<CarInfo>("CarInfo", &CarInfo::Read);
   registry.Register<CarModel>("CarModel", &CarModel::Read);
 }
