@@ -1,11 +1,10 @@
-#include "toolkit/ui/AdOverlayView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "toolkit/ToolkitFixture.h"
+#include "toolkit/ui/AdOverlayView.h"
 #include "toolkit/ui/ToolkitDriver.h"
 
 namespace tl {
