@@ -97,10 +97,11 @@ void AddPart(Mesh& mesh, const ContentNode& part) {
     const ContentNode around = part.Object("around");
     const int count = around.IntIn("count", 1, 500);
     const float radius = around.FloatIn("radius", 0, 10000);
+    const float offset = around.Float("offset", 0);
     std::vector<glm::mat4> placed;
     for (const glm::mat4& copy : copies) {
       for (int i = 0; i < count; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(count);
+        const float degrees = offset + 360.0f * static_cast<float>(i) / static_cast<float>(count);
         glm::mat4 spot = glm::mat4_cast(Quaternion::Euler(0, degrees, 0));
         spot = glm::translate(spot, glm::vec3(0, 0, radius));
         placed.push_back(spot * copy);

@@ -7,7 +7,8 @@
 // rimColor), plane (size [x, z]), ring (inner, outer, segments), sphere (radius, segments).
 // Every part may also have "feature" (paint, hood, bumper, window, rim, tyre, trim, lamp),
 // "mirror": true (adds a copy mirrored across x = 0), "repeat": { "count": n, "step": [x, y, z] }
-// and "around": { "count": n, "radius": r } (copies spaced on a circle about y, facing out).
+// and "around": { "count": n, "radius": r, "offset": degrees } (copies spaced on a circle about
+// y, each turned to face out).
 // Meshes named by file are built once and shared.
 #pragma once
 
