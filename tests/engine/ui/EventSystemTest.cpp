@@ -189,4 +189,24 @@ TEST_F(EventSystemTest, ASliderFollowsThePressAndTheDrag) {
   EXPECT_NEAR(slider.fillRect()->GetWorldCorners()[2].x, 540, 1e-3);
 }
 
+TEST_F(EventSystemTest, AButtonCopiedFromATemplateTintsItsOwnImageAndStartsWithoutListeners) {
+  auto prefab = engine::GameObject::CreateTemplate("rewardButton");
+  prefab->AddComponent<engine::ui::RectTransform>();
+  Image& prefabImage = prefab->AddComponent<Image>();
+  Button& prefabButton = prefab->AddComponent<Button>();
+  prefabButton.SetTargetGraphic(&prefabImage);
+  int prefabClicks = 0;
+  prefabButton.onClick.AddListener([&] { ++prefabClicks; });
+
+  engine::GameObject& copy = world.Instantiate(*prefab, &canvasObject);
+  Button& button = *copy.GetComponent<Button>();
+  EXPECT_EQ(button.targetGraphic(), copy.GetComponent<Image>());
+  EXPECT_EQ(button.onClick.ListenerCount(), 0u);
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  Tap({540, 960}, {540, 960});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(prefabClicks, 0);
+}
+
 }  // namespace
