@@ -1,6 +1,10 @@
 #include "engine/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/Debug.h"
 
 namespace engine {
 
@@ -18,7 +22,14 @@ void TweenManager::Update(double scaledDeltaSeconds, double unscaledDeltaSeconds
     TweenCore& tween = *tweens_[i];
     if (!IsRunningAlone(tween) || tween.paused) continue;
     const double delta = tween.ignoreTimeScale ? unscaledDeltaSeconds : scaledDeltaSeconds;
-    if (delta > 0) tween.Advance(delta);
+    if (delta <= 0) continue;
+    try {
+      tween.Advance(delta);
+    } catch (const std::exception& e) {
+      // As with routines, a failing callback ends its own tween and nothing else.
+      Debug::LogError(std::string("A tween callback failed: ") + e.what());
+      tween.Kill();
+    }
   }
   std::erase_if(tweens_, [](const auto& tween) { return !IsRunningAlone(*tween); });
 }

@@ -1,7 +1,8 @@
 // Advances the world's tweens once a frame (the frame's tween phase), each on scaled or unscaled
 // time as it asks. Tweens made during the phase (in a tween callback) first move in the next
 // frame's phase; ended tweens and tweens taken into a sequence are dropped at the end of the
-// phase. A frame allocates nothing.
+// phase. An exception escaping a tween's callback is reported and ends that tween only. A frame
+// allocates nothing.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TweenShortcuts.h"
@@ -165,6 +167,20 @@ TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
   finished.Complete();
   EXPECT_EQ(completions, 1);
   Tween().SetEase(Ease::Linear).Kill(true);  // an empty handle is harmless
+}
+
+TEST_F(TweenTest, AFailingCallbackEndsItsOwnTweenOnly) {
+  std::vector<std::string> errors;
+  engine::Debug::SetSink([&](engine::LogLevel, const std::string& m) { errors.push_back(m); });
+  float other = 0;
+  Tween failing = TweenValue(1, 1).OnUpdate([] { throw std::runtime_error("no coin"); });
+  To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear);
+  Step();
+  engine::Debug::SetSink({});
+  EXPECT_FALSE(failing.IsActive());
+  EXPECT_FLOAT_EQ(other, 0.25f);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no coin"), std::string::npos);
 }
 
 TEST_F(TweenTest, PausedTweensHoldUntilPlayed) {

@@ -1,5 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -28,14 +32,20 @@ GameObject* FindHandler(GameObject* object) {
 }
 
 // Hands the event to every handling component of `object`. A handler may add components or
-// switch objects off, so the list is read afresh at each step.
+// switch objects off, so the list is read afresh at each step; one that throws is reported and
+// the others still get the event.
 template <class Handler, class Call>
 void Execute(GameObject* object, Call call) {
   if (!object) return;
   const auto& components = object->components();
   for (size_t i = 0; i < components.size(); ++i) {
     auto* handler = dynamic_cast<Handler*>(components[i].get());
-    if (handler && components[i]->isActiveAndEnabled()) call(*handler);
+    if (!handler || !components[i]->isActiveAndEnabled()) continue;
+    try {
+      call(*handler);
+    } catch (const std::exception& e) {
+      Debug::LogError("UI event of " + components[i]->DebugName() + " failed: " + e.what());
+    }
   }
 }
 

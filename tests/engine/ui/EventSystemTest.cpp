@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -122,6 +124,20 @@ TEST_F(EventSystemTest, ATapWithinOneFrameClicksAndListenersCanBeRemoved) {
   button.onClick.RemoveAllListeners();
   Tap({540, 960}, {540, 960});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AThrowingClickListenerIsReportedAndTheFrameGoesOn) {
+  std::vector<std::string> errors;
+  engine::Debug::SetSink([&](engine::LogLevel, const std::string& m) { errors.push_back(m); });
+  int clicks = 0;
+  Button& button = MakeButton("nitroButton", {540, 960}, &clicks);
+  button.onClick.AddListener([] { throw std::runtime_error("no nitro"); });
+  Tap({540, 960}, {540, 960});
+  engine::Debug::SetSink({});
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nitroButton"), std::string::npos);
+  EXPECT_FALSE(button.isPressed());
 }
 
 TEST_F(EventSystemTest, PressesReachTheTopmostGraphicsNearestHandlerAndNothingBelowIt) {
