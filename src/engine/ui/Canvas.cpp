@@ -18,6 +18,13 @@ std::vector<Canvas*>& EnabledCanvases() {
 
 void Forget(Canvas* canvas) { std::erase(EnabledCanvases(), canvas); }
 
+// A window with no area (minimised) lays the UI out as if it showed the reference canvas, so
+// no rectangle collapses or divides by zero.
+glm::vec2 ScreenSize(glm::vec2 reference) {
+  if (Screen::width() <= 0 || Screen::height() <= 0) return reference;
+  return {Screen::width(), Screen::height()};
+}
+
 void CollectFrom(const GameObject& object, std::vector<Graphic*>& graphics, bool isRoot) {
   if (!object.activeInHierarchy()) return;
   if (!isRoot && object.GetComponent<Canvas>()) return;
@@ -42,14 +49,11 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { Forget(this); }
 
 float Canvas::scaleFactor() const {
-  const glm::vec2 screen(Screen::width(), Screen::height());
-  const glm::vec2 ratio = screen / referenceResolution_;
+  const glm::vec2 ratio = ScreenSize(referenceResolution_) / referenceResolution_;
   return std::min(ratio.x, ratio.y);
 }
 
-glm::vec2 Canvas::size() const {
-  return glm::vec2(Screen::width(), Screen::height()) / scaleFactor();
-}
+glm::vec2 Canvas::size() const { return ScreenSize(referenceResolution_) / scaleFactor(); }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPixels) const {
   return screenPixels / scaleFactor();

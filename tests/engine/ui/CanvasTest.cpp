@@ -37,6 +37,9 @@ TEST_F(CanvasTest, OtherShapesKeepTheWholeReferenceCanvasVisibleAndGrowTheOtherW
   EXPECT_FLOAT_EQ(canvas().scaleFactor(), 1600.0f / 1920);
   EXPECT_FLOAT_EQ(canvas().size().y, 1920);
   EXPECT_FLOAT_EQ(canvas().size().x, 1200 / (1600.0f / 1920));
+  engine::Screen::SetSize(0, 0);  // a minimised window
+  EXPECT_FLOAT_EQ(canvas().scaleFactor(), 1);
+  EXPECT_EQ(canvas().size(), glm::vec2(1080, 1920));
 }
 
 TEST_F(CanvasTest, GraphicsAreListedInDrawingOrderAndOnlyWhileShown) {
