@@ -1,0 +1,21 @@
+#include "drift/Rotator.h"
+
+#include "engine/Transform.h"
+
+namespace tl {
+
+void Rotator::ChangeRotationSpeed(int value) { speedModifier += static_cast<float>(value); }
+
+void Rotator::OnEnable() { StartCoroutine(SpinRoutine()); }
+
+void Rotator::OnDisable() { StopAllCoroutines(); }
+
+engine::Routine Rotator::SpinRoutine() {
+  for (;;) {
+    co_await engine::WaitForFixedUpdate{};
+    engine::Transform& wheel = transform();
+    wheel.SetRotation(wheel.rotation() * engine::Quaternion::Euler(speedModifier, 0, 0));
+  }
+}
+
+}  // namespace tl
