@@ -1,0 +1,39 @@
+// Keeps a horizontally scrolled content strip (the tuning bar) within its bounds every frame,
+// and snaps it back to its start when asked.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine::ui {
+class RectTransform;
+}
+
+namespace tl {
+
+class ContentClamper : public engine::Behaviour<ContentClamper> {
+ public:
+  // Anchored x bounds of the strip, canvas units; the start is the right bound.
+  static constexpr float MinX = -700;
+  static constexpr float MaxX = 1600;
+
+  engine::ui::RectTransform* contentRectTransform = nullptr;
+
+  void StartClampRoutine();
+  void StopClampRoutine();
+  // Back to the start of the strip.
+  void SetDefaultValue();
+  engine::Routine ClampRoutine();
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void OnEnable() override { StartClampRoutine(); }
+  void OnDisable() override { StopClampRoutine(); }
+
+ private:
+  void SetX(float x);
+
+  engine::RoutineHandle _clampRoutine;
+};
+
+}  // namespace tl
