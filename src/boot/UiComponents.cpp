@@ -57,9 +57,8 @@ void ReadRect(ui::RectTransform& rect, const ContentNode& node, PrefabContext&) 
 void ReadImage(ui::Image& image, const ContentNode& node, PrefabContext&) {
   ReadGraphic(image, node, true);
   image.SetSprite(node.String("sprite", ""));
-  constexpr std::array<std::pair<const char*, ui::Image::Type>, 2> kTypes{
-      {{"Simple", ui::Image::Type::Simple}, {"Filled", ui::Image::Type::Filled}}};
-  image.SetType(Choice(node, "type", kTypes, image.type()));
+  // "type" names the component, so a filled image is one that says how it fills.
+  if (node.Has("fillMethod")) image.SetType(ui::Image::Type::Filled);
   constexpr std::array<std::pair<const char*, ui::Image::FillMethod>, 3> kMethods{
       {{"Horizontal", ui::Image::FillMethod::Horizontal},
        {"Vertical", ui::Image::FillMethod::Vertical},

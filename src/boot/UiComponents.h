@@ -5,7 +5,7 @@
 //   RectTransform     {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
 //                      "anchoredPosition": [x, y], "sizeDelta": [w, h], "rotation": degrees}
 //   Image             {"sprite": "name", "color": [r, g, b, a] or "#rrggbbaa",
-//                      "type": "Simple|Filled", "fillMethod": "Horizontal|Vertical|Radial360",
+//                      "fillMethod": "Horizontal|Vertical|Radial360" (makes it a filled image),
 //                      "fillOrigin": 0, "fillAmount": 1, "preserveAspect": false,
 //                      "raycastTarget": true}
 //   Text              {"text": "...", "fontSize": 36, "color": ..., "bold": false,

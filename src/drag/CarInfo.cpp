@@ -33,8 +33,9 @@ void CarInfo::Read(CarInfo& info, const engine::ContentNode& node, engine::Prefa
   info.carStats->mass = stats.IntIn("mass", 1, 100000);
   info.minDriftSpeed = node.IntIn("minDriftSpeed", 0, 1000);
   info.maxDriftSpeed = node.IntIn("maxDriftSpeed", info.minDriftSpeed, 1000);
-  info.decreaseSpeed = node.FloatIn("decreaseSpeed", 0, 1);
-  info.fillSpeed = node.FloatIn("fillSpeed", 0, 1);
+  // Fractions of the limiter bar per frame, scaled by the limiter; 1 fills it in about 200 frames.
+  info.decreaseSpeed = node.FloatIn("decreaseSpeed", 0, 10);
+  info.fillSpeed = node.FloatIn("fillSpeed", 0, 10);
 
   std::vector<engine::Keyframe> keys;
   for (const engine::ContentNode& key : node.Object("torqueCurve").Array("keys")) {
