@@ -128,6 +128,7 @@ TEST_F(AnalyticsTest, MissingKeysStopOnlyTheirService) {
   EXPECT_TRUE(
       log.Contains("[SDK] Can't connect to GameAnalytics. Key is empty. Check the initial data."));
   EXPECT_TRUE(LocalServices::Instance().attribution().IsStarted());
+  EXPECT_TRUE(LocalServices::Instance().attribution().IsDebug());
   ToluToolKit::Instance().analyticsManager()->SendLevelStart(1, 1, 1, "Regular");
   EXPECT_TRUE(Progression().empty());  // not started, so nothing is sent
 

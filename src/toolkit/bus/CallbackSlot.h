@@ -37,10 +37,6 @@ class CallbackSlot {
     }
   }
 
-  void Clear() { _actions.clear(); }
-  bool IsEmpty() const { return _actions.empty(); }
-  std::size_t Count() const { return _actions.size(); }
-
   // Runs the callables in the order they were added. The list is read once at the start, so a
   // callable that adds or removes registrations changes only later calls.
   void Invoke(Args... args) const {

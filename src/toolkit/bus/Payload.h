@@ -22,15 +22,8 @@ class Payload {
   // Decimal for a number, the text itself, "{field=value, ...}" for a record, "" for nothing.
   std::string ToString() const;
 
-  bool IsEmpty() const { return std::holds_alternative<std::monostate>(_value); }
-  bool IsNumber() const { return std::holds_alternative<int>(_value); }
-  bool IsText() const { return std::holds_alternative<std::string>(_value); }
-  bool IsRecord() const { return std::holds_alternative<Record>(_value); }
-
   // A record's field, or "" when the payload is no record or lacks the field.
   std::string Field(const std::string& name) const;
-
-  bool operator==(const Payload&) const = default;
 
  private:
   std::variant<std::monostate, int, std::string, Record> _value;

@@ -16,7 +16,6 @@ class EventLogWriter {
 
   void Append(const std::string& service, const std::string& event,
               const nlohmann::ordered_json& fields);
-  const std::filesystem::path& file() const { return _file; }
 
  private:
   std::filesystem::path _file;

@@ -29,7 +29,6 @@ class LocalServices {
   LocalAdService& ads() { return _ads; }
   LocalGameAnalytics& analytics() { return _analytics; }
   LocalAttribution& attribution() { return _attribution; }
-  EventLogWriter& eventLog() { return _eventLog; }
   bool isIOS() const { return _isIOS; }
 
   void Update(float unscaledDeltaSeconds);
