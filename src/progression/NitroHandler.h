@@ -1,0 +1,34 @@
+// The player's stock of nitro charges (saved under "NitroCount", 3 on a fresh install, shared by
+// every league) and the nitro button's handler, which fires one charge in a drag race while the
+// car allows it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "boot/SnapshotSource.h"
+#include "engine/Component.h"
+
+namespace tl {
+
+class DragCarMovement;
+
+class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSource {
+ public:
+  static constexpr const char* kNitroCountKey = "NitroCount";
+  static constexpr int kStartingNitroCount = 3;
+
+  void Construct(DragCarMovement& dragCarMovement);
+
+  int nitroCount() const;
+  void SetNitroCount(int value);
+
+  // Spends a charge only when one is in stock and the car can take it now.
+  void UseNitro();
+
+  void WriteSnapshot(nlohmann::json& game) const override;
+
+ private:
+  DragCarMovement* _dragCarMovement = nullptr;
+};
+
+}  // namespace tl
