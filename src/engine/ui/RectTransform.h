@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Transform.h"  // rotation and scale come from the object's Transform
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
