@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Content.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
+
+namespace {
+
+// Every face of a closed convex shape centred on the origin points away from the centre.
+void ExpectOutwardFaces(const engine::Mesh& mesh) {
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto& a = mesh.vertices[mesh.indices[i]];
+    const auto& b = mesh.vertices[mesh.indices[i + 1]];
+    const auto& c = mesh.vertices[mesh.indices[i + 2]];
+    const glm::vec3 winding = glm::cross(b.position - a.position, c.position - a.position);
+    const glm::vec3 centre = (a.position + b.position + c.position) / 3.0f;
+    EXPECT_GT(glm::dot(winding, a.normal), 0) << "triangle " << i / 3;
+    EXPECT_GT(glm::dot(centre, a.normal), 0) << "triangle " << i / 3;
+  }
+}
+
+TEST(MeshTest, GeneratedShapesFaceOutwards) {
+  ExpectOutwardFaces(engine::Mesh::Box({2, 1, 4}, glm::vec4(1)));
+  ExpectOutwardFaces(engine::Mesh::Box({2, 1, 4}, glm::vec4(1), 0.2f));
+  ExpectOutwardFaces(engine::Mesh::Cylinder(1, 2, 8, glm::vec4(1)));
+  ExpectOutwardFaces(engine::Mesh::Cylinder(1, 2, 8, glm::vec4(1), 0));
+  ExpectOutwardFaces(engine::Mesh::Sphere(1, 8, glm::vec4(1)));
+}
+
+TEST(MeshTest, BevelKeepsTheBoxSizeAndAppendMirrorsKeepFacesOut) {
+  const auto box = engine::Mesh::Box({2, 1, 4}, glm::vec4(1), 0.2f);
+  EXPECT_EQ(box.boundsMax(), glm::vec3(1, 0.5f, 2));
+  engine::Mesh mirrored;
+  mirrored.Append(engine::Mesh::Sphere(1, 6, glm::vec4(1)),
+                  glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
+                            glm::vec4(0, 0, 0, 1)));
+  ExpectOutwardFaces(mirrored);
+}
+
+TEST(MeshTest, WheelTagsItsRimForTheBodyMaterial) {
+  const auto wheel = engine::Mesh::Wheel(0.4f, 0.3f, glm::vec4(0), glm::vec4(1));
+  int rim = 0, tyre = 0;
+  for (const auto& v : wheel.vertices) {
+    rim += v.feature == static_cast<float>(engine::MeshFeature::kRim);
+    tyre += v.feature == static_cast<float>(engine::MeshFeature::kTyre);
+  }
+  EXPECT_GT(rim, 0);
+  EXPECT_GT(tyre, 0);
+  EXPECT_NEAR(wheel.boundsMax().y, 0.4f, 1e-4f) << "the axle is x";
+}
+
+engine::ContentNode Parse(const std::string& json) {
+  return engine::ContentNode(std::make_shared<engine::ContentDocument>(
+      engine::ContentDocument{"kits/test.json", nlohmann::json::parse(json)}));
+}
+
+TEST(MeshLibraryTest, BuildsPartsWithRepeatsAndMirrors) {
+  const auto mesh = engine::MeshLibrary::Build(Parse(R"({"parts": [
+      {"shape": "box", "size": [1, 1, 1], "position": [2, 0, 0], "mirror": true},
+      {"shape": "plane", "size": [1, 1], "repeat": {"count": 3, "step": [0, 0, 10]}}]})"));
+  EXPECT_FLOAT_EQ(mesh.boundsMin().x, -2.5f);
+  EXPECT_FLOAT_EQ(mesh.boundsMax().z, 20.5f);
+}
+
+TEST(MeshLibraryTest, BadDescriptionsNameTheFileAndField) {
+  const struct {
+    const char* json;
+    const char* message;
+  } cases[] = {
+      {R"({"shape": "blob"})", "kits/test.json: shape: unknown shape \"blob\""},
+      {R"({"shape": "box"})", "kits/test.json: size"},
+      {R"({"shape": "box", "size": [1, 1, 1], "feature": "roof"})", "kits/test.json: feature"},
+      {R"({"parts": []})", "kits/test.json: parts: a mesh needs at least one part"},
+      {R"({"shape": "cylinder", "radius": -1, "height": 1})", "kits/test.json: radius"},
+  };
+  for (const auto& c : cases) {
+    try {
+      engine::MeshLibrary::Build(Parse(c.json));
+      ADD_FAILURE() << "no error for " << c.json;
+    } catch (const engine::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << error.what() << " (wanted " << c.message << ")";
+    }
+  }
+}
+
+}  // namespace
