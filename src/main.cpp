@@ -7,6 +7,9 @@
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
 #include "engine/ContentError.h"
+#include "platform/HeadlessFrontEnd.h"
+#include "platform/Renderer.h"
+#include "platform/WindowFrontEnd.h"
 
 namespace {
 
@@ -22,15 +25,41 @@ struct CommandLine {
   long long frames = 0;
 };
 
-int RunHeadless(tl::Game& game, const CommandLine& args) {
+// Runs the game until the player quits, the screenshot is taken, the frame budget of a headless
+// run is spent or the script ends.
+int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
+  engine::World& world = game.world();
+  const bool fixedSteps = args.headless || !args.script.empty();
+  double delta = tl::Game::kHeadlessFrameSeconds;
+  bool quit = false;
+  auto step = [&] {
+    quit = !frontEnd.PumpEvents(world);
+    if (quit) return false;
+    game.Frame(delta);
+    frontEnd.Draw(world);
+    frontEnd.Present();
+    const double measured = frontEnd.WaitForNextFrame();
+    if (!fixedSteps) delta = measured;
+    return !frontEnd.screenshotDone();
+  };
+
+  if (!args.screenshot.empty()) {
+    frontEnd.ScreenshotAfterFrames(args.screenshot, static_cast<int>(std::max(1LL, args.frames)));
+  }
   game.Start();
   int result = 0;
   if (!args.script.empty()) {
     std::optional<std::filesystem::path> dump;
     if (!args.dump.empty()) dump = args.dump;
-    result = tl::ScriptRunner(game, args.script, dump).Run();
-  } else {
-    for (long long i = 0; i < args.frames; ++i) game.Frame(tl::Game::kHeadlessFrameSeconds);
+    result = tl::ScriptRunner(game, args.script, dump, step).Run();
+  } else if (args.headless) {
+    for (long long i = 0; i < args.frames && step(); ++i) {
+    }
+  }
+  // A screenshot asked for after the script's last frame still gets its frame.
+  if (!args.headless && (args.script.empty() || !args.screenshot.empty())) {
+    while (!quit && !frontEnd.screenshotDone() && step()) {
+    }
   }
   game.Quit();
   return result;
@@ -42,9 +71,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Torque Loop: drift, race, upgrade."};
   CommandLine args;
   app.add_flag("--headless", args.headless, "Run without a window, GL or sound, 1/30 s a frame");
-  app.add_option("--script", args.script, "Run the game under this automation script (headless)");
+  app.add_option("--script", args.script, "Run the game under this automation script");
   app.add_option("--dump", args.dump, "Write the script's snapshots to this file, one per line");
-  app.add_option("--data-dir", args.dataDir, "Where saved progress lives")->capture_default_str();
+  app.add_option("--data-dir", args.dataDir, "Where saved progress lives (default: "
+                                             "$XDG_DATA_HOME/torqueloop)");
   app.add_option("--content", args.contentDir, "The content tree to play")->capture_default_str();
   app.add_option("--remote-config", args.remoteConfig, "Remote configuration file for the ads");
   auto* seedOption = app.add_option("--seed", args.seed, "Make every random draw repeatable");
@@ -60,9 +90,20 @@ int main(int argc, char** argv) {
     if (!args.remoteConfig.empty()) options.remoteConfig = args.remoteConfig;
     options.headless = args.headless;
     tl::Game game(options);
-    if (args.headless) return RunHeadless(game, args);
-    std::cerr << "torqueloop: the window front end is not built in yet; use --headless\n";
-    return 2;
+
+    if (args.headless) {
+      platform::HeadlessFrontEnd frontEnd;
+      return Run(game, frontEnd, args);
+    }
+    platform::WindowFrontEnd::Options windowOptions;
+    windowOptions.paths = platform::Renderer::Paths::ForContent(args.contentDir);
+    std::string error;
+    auto frontEnd = platform::WindowFrontEnd::Create(windowOptions, &error);
+    if (!frontEnd) {
+      std::cerr << "torqueloop: cannot open the window: " << error << "\n";
+      return 1;
+    }
+    return Run(game, *frontEnd, args);
   } catch (const engine::ContentError& e) {
     std::cerr << "torqueloop: broken content: " << e.what() << "\n";
     return 1;

@@ -9,6 +9,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "toolkit/core/ToluToolKit.h"
+#include "toolkit/ui/ToolkitDriver.h"
 
 namespace tl {
 
@@ -29,6 +31,11 @@ Game::Game(GameOptions options)
   engine::PlayerPrefs::Use(_preferences.get());
   if (_options.seed) engine::Random::InitState(*_options.seed);
   RegisterGameComponents(engine::ComponentRegistry::Global());
+  ToolkitEnvironment toolkit;
+  toolkit.contentRoot = _options.contentDir;
+  toolkit.dataDir = _options.dataDir;
+  if (_options.remoteConfig) toolkit.remoteConfigFile = *_options.remoteConfig;
+  ToluToolKit::Configure(toolkit);
   engine::Resources::Use(&_content, &_prefabs);
 
   _world = std::make_unique<engine::World>();
@@ -44,6 +51,7 @@ Game::~Game() {
   _world.reset();
   _container.reset();
   engine::Resources::Use(nullptr, nullptr);
+  ToluToolKit::Shutdown();
   engine::PlayerPrefs::Use(nullptr);
 }
 
@@ -55,6 +63,9 @@ void Game::BuildGameScene(engine::World& world) {
   if (!bootstrapper) {
     _content.Load("scenes/Develop.json").Fail("the game scene has no SceneBootstrapper");
   }
+  // The toolkit's overlays (test advertisements, consent) sit above the game's UI, and its
+  // services are stepped by the frame loop so their notifications arrive on the main thread.
+  ToolkitDriver::Create(world);
   _container = std::make_unique<engine::Container>();
   bootstrapper->InstallBindings(*_container);
   _container->InjectAll();

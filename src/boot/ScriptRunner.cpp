@@ -12,8 +12,6 @@ namespace tl {
 
 namespace {
 
-constexpr double kFrameSeconds = Game::kHeadlessFrameSeconds;
-
 bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected) {
   if (actual.is_number() && expected.is_number()) {
     const double a = actual.get<double>();
@@ -33,8 +31,8 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 }  // namespace
 
 ScriptRunner::ScriptRunner(Game& game, std::filesystem::path script,
-                           std::optional<std::filesystem::path> dump)
-    : _game(game), _script(std::move(script)), _dumpPath(std::move(dump)) {}
+                           std::optional<std::filesystem::path> dump, FrameStep step)
+    : _game(game), _step(std::move(step)), _script(std::move(script)), _dumpPath(std::move(dump)) {}
 
 int ScriptRunner::Run() {
   std::ifstream in(_script);
@@ -63,13 +61,17 @@ int ScriptRunner::Run() {
     } catch (const StepError& e) {
       std::cerr << _script.string() << ":" << lineNumber << ": " << e.message << "\n";
       return 1;
+    } catch (const EndedEarly&) {
+      return 0;
     }
   }
   return 0;
 }
 
 void ScriptRunner::Frames(long long count) {
-  for (long long i = 0; i < count; ++i) _game.Frame(kFrameSeconds);
+  for (long long i = 0; i < count; ++i) {
+    if (!_step()) throw EndedEarly{};
+  }
 }
 
 glm::vec2 ScriptRunner::PointerArgument(const nlohmann::json& step, const char* key) const {

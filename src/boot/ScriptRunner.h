@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,15 +18,22 @@ class Game;
 
 class ScriptRunner {
  public:
-  ScriptRunner(Game& game, std::filesystem::path script, std::optional<std::filesystem::path> dump);
+  // Runs one frame of the game; false when the run should end early (the window was closed,
+  // or the screenshot it was started for is taken).
+  using FrameStep = std::function<bool()>;
 
-  // 0 when every step passed; otherwise the failure is on standard error and the result is 1.
+  ScriptRunner(Game& game, std::filesystem::path script, std::optional<std::filesystem::path> dump,
+               FrameStep step);
+
+  // 0 when every step passed (or the run ended early); otherwise the failure is on standard
+  // error and the result is 1.
   int Run();
 
  private:
   struct StepError {
     std::string message;
   };
+  struct EndedEarly {};
 
   void RunStep(const nlohmann::json& step);
   void Frames(long long count);
@@ -35,6 +43,7 @@ class ScriptRunner {
   glm::vec2 PointerArgument(const nlohmann::json& step, const char* key) const;
 
   Game& _game;
+  FrameStep _step;
   std::filesystem::path _script;
   std::optional<std::filesystem::path> _dumpPath;
   std::ofstream _dump;
