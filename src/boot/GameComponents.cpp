@@ -8,6 +8,7 @@
 #include "boot/UiComponents.h"
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
+#include "drift/DriftComponents.h"
 #include "engine/Prefab.h"
 #include "engine/render/RenderComponents.h"
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   services.ContainerMade<PlayerInputService>("PlayerInputService");
   RegisterUiComponents(registry);
   engine::RegisterRenderComponents(registry);
+  RegisterDriftComponents(registry, services);
 
   registry.Register<SceneBootstrapper>(
       "SceneBootstrapper",

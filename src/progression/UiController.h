@@ -131,6 +131,14 @@ class UiController : public engine::Behaviour<UiController> {
   // Opens the end-of-race screen: the win view when difference (opponent - player) >= 0.
   void ShowEndRaceScreen(float playerTime, float aiTime, float difference);
 
+  // Drift limit bar: the bar's fill, its colour (white when empty to pure red when full) and
+  // the drift speed written on it (km/h, shown in the player's unit).
+  void UpdateBarAmountValue(float value);
+  void UpdateBarColor(float value);
+  void SetSpeedTextToDriftLimitBar(float value);
+  // The tap-to-start button: the drift car starts listening to the finger.
+  void TapToStart();
+
   engine::ui::RectTransform* GetRectTransformOfStartDragButton() const {
     return _dragButtonRectTransform;
   }

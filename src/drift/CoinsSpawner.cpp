@@ -1,0 +1,61 @@
+#include "drift/CoinsSpawner.h"
+
+#include "boot/AssetPath.h"
+#include "boot/AssetProvider.h"
+#include "drift/Coin.h"
+#include "drift/DriftCarController.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/Money.h"
+
+namespace tl {
+
+CoinsSpawner::~CoinsSpawner() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CoinsSpawner::Awake() {
+  Instance = this;
+  LoadCoinPrefab();
+}
+
+void CoinsSpawner::LoadCoinPrefab() {
+  AssetProvider assets;
+  _coinPrefab = assets.Load<Coin>(AssetPath::CoinImage);
+}
+
+void CoinsSpawner::Spawn(int moneyAmount) {
+  if (!_coinPrefab) {
+    // Without the template there is nothing to fly, but the money is still the player's.
+    engine::Debug::LogError(std::string("CoinsSpawner: resource \"") + AssetPath::CoinImage +
+                            "\" has no Coin; credited without a coin");
+    OnGetCoin(moneyAmount);
+    return;
+  }
+  engine::GameObject& copy = world().Instantiate(_coinPrefab->gameObject(), &canvas->gameObject());
+  if (auto* rect = copy.GetComponent<engine::ui::RectTransform>()) {
+    rect->SetPosition(coinStartPosition->position());
+  }
+  copy.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  Coin& coin = *copy.GetComponent<Coin>();
+  coin.OnGetCoin.AddListener([this](int amount) { OnGetCoin(amount); });
+  coin.Initialize(moneyAmount, driftCarController->transform(), *canvas);
+}
+
+void CoinsSpawner::OnGetCoin(int amount) {
+  Money& money = *Money::Instance;
+  money.SetRealAmount(money.realAmount() + static_cast<float>(amount));
+  money.Blink();
+}
+
+int CoinsSpawner::CoinsInFlight() const {
+  return canvas ? static_cast<int>(canvas->gameObject().GetComponentsInChildren<Coin>(true).size())
+                : 0;
+}
+
+void CoinsSpawner::WriteSnapshot(nlohmann::json& game) const { game["coinsInFlight"] = CoinsInFlight(); }
+
+}  // namespace tl

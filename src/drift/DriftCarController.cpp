@@ -1,0 +1,185 @@
+#include "drift/DriftCarController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "boot/PlayerInputService.h"
+#include "boot/UiTap.h"
+#include "drag/CarInfo.h"
+#include "drag/CarModel.h"
+#include "drift/CarEffectHolder.h"
+#include "drift/CarModelAnimator.h"
+#include "drift/CircularMovement.h"
+#include "drift/EngineLimiter.h"
+#include "engine/Mathf.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/audio/EngineSound.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "progression/PowerUpgrade.h"
+#include "progression/SpeedReward.h"
+#include "progression/UiController.h"
+#include "screens/AudioService.h"
+
+namespace tl {
+
+void DriftCarController::Construct(PlayerInputService& playerInputService,
+                                   CircularMovement& circularMovement,
+                                   EngineLimiter& engineLimiter, UiController& uiController,
+                                   AudioService& audioService, PowerUpgrade& powerUpgrade,
+                                   SpeedReward& speedReward) {
+  _playerInputService = &playerInputService;
+  _circularMovement = &circularMovement;
+  _engineLimiter = &engineLimiter;
+  _uiController = &uiController;
+  _audioService = &audioService;
+  _powerUpgrade = &powerUpgrade;
+  _speedReward = &speedReward;
+  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
+  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>(true);
+}
+
+void DriftCarController::InitializeModel(CarModel& carModel) {
+  _carModel = &carModel;
+  _carEffectHolder = carModel.carEffectHolder;
+  _carModelAnimator = carModel.carModelAnimator;
+  _carInfo = carModel.carInfo;
+  _engineSound = _carEffectHolder->GetEngineSound();
+  _carModelAnimator->Initialize(CarModelAnimator::CarType::Drift);
+  _engineLimiter->Initialize(_carInfo->decreaseSpeed, _carInfo->fillSpeed);
+  _engineSound->masterVolume = _audioService->IsMusicOn() ? kMusicVolume : 0;
+}
+
+void DriftCarController::InputSubscription() {
+  _mouseButtonUpSubscription = _playerInputService->onMouseButtonUp().Subscribe([this](bool up) {
+    if (up) _accelerating = false;
+  });
+  // The UI test runs only when the pair changes with both flags up: a press that begins on a
+  // button never accelerates, even after the finger slides off it.
+  _inputSubscription =
+      engine::CombineLatest(_playerInputService->onMouseButton(),
+                            _engineLimiter->onEngineLimiterStateChanged(),
+                            [](bool isButtonHold, bool isLimiterReady) {
+                              return std::pair{isButtonHold, isLimiterReady};
+                            })
+          .Subscribe([this](const std::pair<bool, bool>& pair) {
+            _accelerating = pair.first && pair.second && !IsUiTap();
+          });
+}
+
+bool DriftCarController::IsUiTap() const { return tl::IsUiTap(_eventSystem, _graphicRaycaster); }
+
+void DriftCarController::StartMoveRoutine() {
+  _circularMovement->StartMoveRoutine();
+  _driftRoutine = StartCoroutine(MoveRoutine());
+}
+
+void DriftCarController::StopMoveRoutine() {
+  if (_driftRoutine) StopCoroutine(_driftRoutine);
+  _circularMovement->StopMoveRoutine();
+}
+
+engine::Routine DriftCarController::MoveRoutine() {
+  _currentRpm = minRpm;
+  for (;;) {
+    // The limiter may trip inside, which clears _accelerating through the input pair at once.
+    UpdateRpm();
+    _engineSound->rpm = _currentRpm;
+    if (_accelerating != _prevAccelerating) {
+      if (_accelerating) {
+        EnableDrift();
+      } else {
+        DisableDrift();
+      }
+    }
+    _uiController->SetSpeedTextToDriftLimitBar(GetShownSpeed());
+    _prevAccelerating = _accelerating;
+    co_await engine::NextFrame{};
+  }
+}
+
+void DriftCarController::UpdateRpm() {
+  const float step = accelerationRate * engine::Time::deltaTime() * 10;
+  if (_accelerating) {
+    OnAccelerate.Invoke();
+    _currentRpm = engine::Mathf::Clamp(_currentRpm + step, minRpm, maxRpm);
+  } else {
+    OnBrake.Invoke();
+    if (_currentRpm > minRpm) _currentRpm = std::max(minRpm, _currentRpm - step);
+  }
+}
+
+void DriftCarController::EnableDrift() {
+  const float b = _tuningBumperValue;
+  const float r = _speedReward->speedRewardValue;
+  const float p = _powerUpgrade->powerUpgradeCircularMovementSpeed();
+  ChangeDriftState({true, kDriftSkidMarkTime, b * ((p + kDriftSpeedFactor) * r), kDriftRadius,
+                    kDriftYaw});
+}
+
+void DriftCarController::DisableDrift() {
+  ChangeDriftState({false, kCalmSkidMarkTime, _tuningBumperValue * _speedReward->speedRewardValue,
+                    kCalmRadius, kCalmYaw});
+}
+
+void DriftCarController::ChangeDriftState(const DriftPose& pose) {
+  // Before the first call nothing runs, and stopping an ended ramp is harmless, so the previous
+  // call's three ramps can always be stopped: the new ones start from the values reached.
+  StopCoroutine(_radiusRoutine);
+  StopCoroutine(_rotateRoutine);
+  StopCoroutine(_speedRoutine);
+  if (pose.drifting) {
+    _carEffectHolder->EnableSmoke();
+  } else {
+    _carEffectHolder->DisableSmoke();
+  }
+  _carEffectHolder->_targetTime = pose.skidMarkTime;
+  _carEffectHolder->StartCoroutine(_carEffectHolder->ChangeSkidMarkTime());
+  if (pose.drifting) {
+    _carModelAnimator->StartDrift();
+  } else {
+    _carModelAnimator->StopDrift();
+  }
+  _speedRoutine = StartCoroutine(_circularMovement->SetSpeed(pose.speedTarget, kSpeedRampSeconds));
+  _radiusRoutine = StartCoroutine(_circularMovement->SetRadius(pose.radius, kRadiusRampSeconds));
+  _rotateRoutine = StartCoroutine(RotateObjectSmoothly(pose.yaw, kBodyRampSeconds, *carModelTransform));
+}
+
+engine::Routine DriftCarController::RotateObjectSmoothly(float targetAngle, float duration,
+                                                         engine::Transform& transformToRotate) {
+  const glm::quat start = transformToRotate.localRotation();
+  const glm::quat target = engine::Quaternion::Euler(0, targetAngle, 0);
+  float timer = 0;
+  while (timer < duration) {
+    transformToRotate.SetLocalRotation(engine::Quaternion::Lerp(start, target, timer / duration));
+    timer += engine::Time::deltaTime();
+    co_await engine::NextFrame{};
+  }
+  transformToRotate.SetLocalRotation(target);
+}
+
+float DriftCarController::GetCurrentTorque() const {
+  return static_cast<float>(_carInfo->carStats->maxTorque) + _powerUpgrade->powerUpgradeValue();
+}
+
+float DriftCarController::GetShownSpeed() const {
+  const float b = _tuningBumperValue;
+  const float r = _speedReward->speedRewardValue;
+  const float p = _powerUpgrade->powerUpgradeCircularMovementSpeed();
+  const float s = _circularMovement->speed;
+  const float t = engine::Mathf::Clamp01((s - r * b) / ((p + 0.5f) * r * b));
+  const float low = r * static_cast<float>(_carInfo->minDriftSpeed) * b;
+  const float high =
+      r * static_cast<float>(_carInfo->maxDriftSpeed + _powerUpgrade->powerUpgradeMaxSpeedValue()) * b;
+  return low + (high - low) * t;
+}
+
+void DriftCarController::WriteSnapshot(nlohmann::json& game) const {
+  game["drift"]["accelerating"] = _accelerating;
+  game["drift"]["rpm"] = _currentRpm;
+  if (_carInfo) game["drift"]["shownSpeed"] = GetShownSpeed();
+}
+
+}  // namespace tl

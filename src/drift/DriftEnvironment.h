@@ -1,0 +1,14 @@
+// A drift arena: the template each league names for its home screen, carrying the arena's look.
+#pragma once
+
+#include "drift/RenderState.h"
+#include "engine/Component.h"
+
+namespace tl {
+
+class DriftEnvironment : public engine::Behaviour<DriftEnvironment> {
+ public:
+  RenderState renderState;
+};
+
+}  // namespace tl

@@ -1,0 +1,92 @@
+#include "drift/DriftRaceController.h"
+
+#include <exception>
+#include <string>
+
+#include "drag/CarModel.h"
+#include "drag/ModelLoader.h"
+#include "drift/DriftCarController.h"
+#include "drift/DriftEnvironment.h"
+#include "drift/DriftReward.h"
+#include "drift/RenderingSettings.h"
+#include "engine/Debug.h"
+#include "engine/World.h"
+#include "progression/CarTuningService.h"
+
+namespace tl {
+
+namespace {
+
+// A failed load ends there; its error goes to the log, as an unobserved task's would.
+template <class T>
+T* ResultOrReport(const ModelLoader::Task<T>& task, const char* what) {
+  try {
+    return &task.Result();
+  } catch (const std::exception& error) {
+    engine::Debug::LogError(std::string("DriftRaceController: loading the ") + what +
+                            " failed: " + error.what());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DriftRaceController::Construct(DriftCarController& driftCarController,
+                                    DriftReward& driftReward, ModelLoader& modelLoader,
+                                    RenderingSettings& renderingSettings,
+                                    CarTuningService& carTuningService) {
+  _driftCarController = &driftCarController;
+  _driftReward = &driftReward;
+  _modelLoader = &modelLoader;
+  _renderingSettings = &renderingSettings;
+  _carTuningService = &carTuningService;
+}
+
+void DriftRaceController::StartDriftRace() {
+  _driftCarController->StartMoveRoutine();
+  _driftReward->StartMoneyRoutine();
+  // The arena's lighting replaces the drag strip's.
+  if (_environment) _renderingSettings->ChangeRenderSettings(_environment->renderState);
+}
+
+void DriftRaceController::StopDriftRace() {
+  _driftCarController->StopMoveRoutine();
+  _driftReward->StopMoneyRoutine();
+}
+
+void DriftRaceController::AsyncEnvironmentLoad() {
+  DestroyPreviousEnvironment();
+  _environment = ResultOrReport(
+      _modelLoader->LoadCurrentDriftEnvironmentModelAsync(transform(), _environmentLoadedSubject),
+      "drift arena");
+  if (_environment) _renderingSettings->ChangeRenderSettings(_environment->renderState);
+}
+
+void DriftRaceController::AsyncModelLoad() {
+  DestroyPreviousModel();
+  _carModel = ResultOrReport(
+      _modelLoader->LoadCurrentCarModelAsync(*_driftCarController->carModelTransform,
+                                             glm::quat(1, 0, 0, 0), _carModelLoadedSubject, false),
+      "drift car");
+  if (!_carModel) return;
+  _driftCarController->InitializeModel(*_carModel);
+  _carTuningService->InitializeAllTunings();
+}
+
+void DriftRaceController::DestroyPreviousEnvironment() {
+  if (_environment) world().Destroy(_environment->gameObject());
+  _environment = nullptr;
+}
+
+void DriftRaceController::DestroyPreviousModel() {
+  if (_carModel) world().Destroy(_carModel->gameObject());
+  _carModel = nullptr;
+}
+
+float DriftRaceController::GetCurrentPlayerTorque() const {
+  return _driftCarController->GetCurrentTorque();
+}
+
+void DriftRaceController::InputSubscription() { _driftCarController->InputSubscription(); }
+
+}  // namespace tl

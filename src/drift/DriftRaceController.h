@@ -1,0 +1,53 @@
+// Drift mode, the home screen: starts and stops the circling, the drift loop and the earnings,
+// replaces the drift arena and the drift car model with the current league's, applies the arena's
+// light, fog and sky, and hands each new model to the drift car controller.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Reactive.h"
+
+namespace tl {
+
+class CarModel;
+class CarTuningService;
+class DriftCarController;
+class DriftEnvironment;
+class DriftReward;
+class ModelLoader;
+class RenderingSettings;
+
+class DriftRaceController : public engine::Behaviour<DriftRaceController> {
+ public:
+  void Construct(DriftCarController& driftCarController, DriftReward& driftReward,
+                 ModelLoader& modelLoader, RenderingSettings& renderingSettings,
+                 CarTuningService& carTuningService);
+
+  void StartDriftRace();
+  void StopDriftRace();
+  // Replace the arena / the car model with the current league's. A failed load is reported and
+  // leaves the previous one destroyed.
+  void AsyncEnvironmentLoad();
+  void AsyncModelLoad();
+  void DestroyPreviousEnvironment();
+  void DestroyPreviousModel();
+  CarModel* GetCurrentCarModel() const { return _carModel; }
+  DriftEnvironment* GetCurrentEnvironment() const { return _environment; }
+  float GetCurrentPlayerTorque() const;
+  void InputSubscription();
+
+ protected:
+  void Start() override { StartDriftRace(); }
+
+ private:
+  DriftCarController* _driftCarController = nullptr;
+  RenderingSettings* _renderingSettings = nullptr;
+  CarTuningService* _carTuningService = nullptr;
+  ModelLoader* _modelLoader = nullptr;
+  DriftReward* _driftReward = nullptr;
+  engine::Subject<engine::Unit> _carModelLoadedSubject;
+  engine::Subject<engine::Unit> _environmentLoadedSubject;
+  DriftEnvironment* _environment = nullptr;
+  CarModel* _carModel = nullptr;
+};
+
+}  // namespace tl

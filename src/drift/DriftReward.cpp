@@ -1,0 +1,42 @@
+#include "drift/DriftReward.h"
+
+#include "drift/DriftCarController.h"
+#include "progression/IncomeReward.h"
+#include "progression/IncomeUpgrade.h"
+#include "progression/LeagueControlService.h"
+#include "progression/Money.h"
+
+namespace tl {
+
+void DriftReward::Construct(DriftCarController& driftCarController,
+                            LeagueControlService& leagueControlService,
+                            IncomeUpgrade& incomeUpgrade, IncomeReward& incomeReward) {
+  _driftCarController = &driftCarController;
+  _leagueControlService = &leagueControlService;
+  _incomeUpgrade = &incomeUpgrade;
+  _incomeReward = &incomeReward;
+}
+
+void DriftReward::StartMoneyRoutine() { _moneyRoutine = StartCoroutine(AddMoneyWhileAccelerating()); }
+
+void DriftReward::StopMoneyRoutine() {
+  if (_moneyRoutine) StopCoroutine(_moneyRoutine);
+}
+
+float DriftReward::CalculateIncome() const {
+  const float base = _incomeUpgrade->incomeUpgradeValue() + _leagueControlService->GetIncomeBaseValue() +
+                     _tuningNeonValue;
+  return _tuningWindowValue *
+         (_tuningSponsorValue * (base * static_cast<float>(_incomeReward->incomeRewardValue)));
+}
+
+engine::Routine DriftReward::AddMoneyWhileAccelerating() {
+  for (;;) {
+    if (_driftCarController->GetAcceleratingState()) {
+      Money::Instance->Add(MoneyType::Real, CalculateIncome(), true);
+    }
+    co_await engine::WaitForSeconds{kSampleSeconds};
+  }
+}
+
+}  // namespace tl

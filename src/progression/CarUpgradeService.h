@@ -1,0 +1,23 @@
+// Refreshes the three car upgrades after a league change, so that they show and apply the new
+// league's saved values.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tl {
+
+class IncomeUpgrade;
+class PowerUpgrade;
+class TireUpgrade;
+
+class CarUpgradeService : public engine::Behaviour<CarUpgradeService> {
+ public:
+  TireUpgrade* tireUpgrade = nullptr;
+  PowerUpgrade* powerUpgrade = nullptr;
+  IncomeUpgrade* incomeUpgrade = nullptr;
+
+  // Hands the league's tire value to the engine limiter.
+  void UpgradeValues();
+};
+
+}  // namespace tl
