@@ -1,0 +1,434 @@
+#include "drag/DragCarMovement.h"
+
+#include <algorithm>
+
+#include "boot/PlayerInputService.h"
+#include "boot/UiTap.h"
+#include "drag/CarInfo.h"
+#include "drag/CarModel.h"
+#include "drag/CarStatsUI.h"
+#include "drag/DragDrive.h"
+#include "drift/CameraEffect.h"
+#include "drift/CarEffectHolder.h"
+#include "drift/CarModelAnimator.h"
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/audio/EngineSound.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "progression/PowerUpgrade.h"
+#include "progression/UiController.h"
+#include "screens/AudioService.h"
+#include "screens/TutorialControlService.h"
+
+namespace tl {
+
+namespace {
+
+using engine::Time;
+
+constexpr float kRpmSpan = DragCarMovement::MaxRpm - DragCarMovement::MinRpm;
+// The race loop sets the engine to this at the start signal; the launch second revs from it.
+constexpr float kLaunchRpm = 5500;
+constexpr float kLaunchRevUp = 300;
+constexpr float kLaunchRevDrop = 600;
+constexpr float kLaunchSeconds = 1;
+// A launch that would reach the gear's top speed is held a little below it.
+constexpr float kLaunchSpeedMargin = 3;
+constexpr float kLaunchSpeedWhenStanding = 5;
+// Below this the engine cannot take the next gear.
+constexpr float kMinShiftRpm = 4000;
+// The rev limiter cuts this much when the engine hits MaxRpm.
+constexpr float kLimiterCut = 25;
+// Per-frame steps of the pre-start rev game.
+constexpr float kRevUpStep = 100;
+constexpr float kIdleDropStep = 50;
+constexpr float kBounceStep = 25;
+// The engine sound is pitched above the shown engine speed.
+constexpr float kSoundRpmOffset = 1500;
+constexpr float kPowerLevelSpeedKmh = 1.5f;
+constexpr float kNitroBoost = 1.2f;
+constexpr float kGreenZoneBoost = 1.1f;
+constexpr float kGreenZoneBoostSeconds = 1;
+constexpr float kNitroFieldOfView = 70;
+constexpr float kNormalFieldOfView = 60;
+// After the first shift every gear is judged around the same ideal engine speed.
+constexpr float kIdealShiftShare = 0.9f;
+constexpr float kGreenZoneHalfWidth = 500;
+constexpr float kRedZoneHalfWidth = 800;
+// The tutorial points at the shift once the needle is this far inside the green zone.
+constexpr float kShiftHintMargin = 300;
+// The tutorial's gear-change window is meant for the first five gears only.
+constexpr int kLastHintedGear = 4;
+constexpr float kTutorialRearmSeconds = 0.5f;
+
+const glm::vec4 kRedGlow{1, 0, 0, 1};
+const glm::vec4 kGreenGlow{0, 1, 0, 1};
+const glm::vec4 kWhiteGlow{1, 1, 1, 1};
+
+}  // namespace
+
+void DragCarMovement::Construct(UiController& uiController, PlayerInputService& playerInputService,
+                                AudioService& audioService, PowerUpgrade& powerUpgrade,
+                                CarStatsUI& carStatsUI, CameraEffect& cameraEffect,
+                                TutorialControlService& tutorialControlService) {
+  _uiController = &uiController;
+  _playerInputService = &playerInputService;
+  _audioService = &audioService;
+  _powerUpgrade = &powerUpgrade;
+  _carStatsUI = &carStatsUI;
+  _cameraEffect = &cameraEffect;
+  _tutorialControlService = &tutorialControlService;
+  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>();
+  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>();
+}
+
+void DragCarMovement::Awake() { InputSubscription(); }
+
+void DragCarMovement::OnDestroy() { InputUnSubscription(); }
+
+void DragCarMovement::InputSubscription() {
+  // A shift request lasts exactly the frame of the press: the press's false clears it.
+  _mouseButtonDownSubscription = _playerInputService->onMouseButtonDown().Subscribe(
+      [this](bool isDown) { _isGearChange = isDown && !IsUiTap(_eventSystem, _graphicRaycaster); });
+  _mouseButtonUpSubscription =
+      _playerInputService->onMouseButtonUp().Subscribe([this](bool) { _isAccelerating = false; });
+  _mouseButtonSubscription = _playerInputService->onMouseButton().Subscribe(
+      [this](bool isHeld) { _isAccelerating = isHeld; });
+}
+
+void DragCarMovement::InputUnSubscription() {
+  _mouseButtonUpSubscription.Dispose();
+  _mouseButtonDownSubscription.Dispose();
+}
+
+bool DragCarMovement::IsUiTap(engine::ui::EventSystem* eventSystem,
+                              engine::ui::GraphicRaycaster* graphicRaycaster) const {
+  return tl::IsUiTap(eventSystem, graphicRaycaster);
+}
+
+void DragCarMovement::InitializeModel(CarModel& carModel) {
+  _carModel = &carModel;
+  _carModelAnimator = carModel.carModelAnimator;
+  _carEffectHolder = carModel.carEffectHolder;
+  _carModelTransform = &carModel.transform();
+  _engineSound = _carEffectHolder->GetEngineSound();
+  _carInfo = carModel.carInfo;
+  _carModelAnimator->Initialize(CarModelAnimator::CarType::Drag);
+  _carEffectHolder->IsSoundEnable(_audioService->IsMusicOn());
+  _carEffectHolder->DisableTrails();
+}
+
+void DragCarMovement::DestroyPreviousCarModel() {
+  if (!_carModel) return;
+  world().Destroy(_carModel->gameObject());
+  // Nothing may reach into the old model once it is gone; the next InitializeModel refills these.
+  _carModel = nullptr;
+  _carModelAnimator = nullptr;
+  _carEffectHolder = nullptr;
+  _carModelTransform = nullptr;
+  _engineSound = nullptr;
+  _carInfo = nullptr;
+}
+
+void DragCarMovement::StartMoveRoutine(engine::Transform& startLine,
+                                       engine::Transform& finishLine) {
+  _startLine = &startLine;
+  _finishLine = &finishLine;
+  _dragMovementRoutine = StartCoroutine(MoveRoutine());
+  _isCanUseNitro = true;
+}
+
+void DragCarMovement::StopMoveRoutine() {
+  StopCoroutine(_dragMovementRoutine);
+  _uiController->SetNitroEffectToDefault();
+  _cameraEffect->ChangeFow(kNormalFieldOfView);
+  StartDecelerationRoutine();
+  _uiController->SetSpeedLineEffectToDefault();
+  _carEffectHolder->DisableAntiLag();
+  _isCanUseNitro = false;
+  _nitroBoost = 1;
+}
+
+void DragCarMovement::StartDecelerationRoutine() { StartCoroutine(DecelerationRoutine()); }
+
+void DragCarMovement::StartSoundRoutine() { _soundRoutine = StartCoroutine(SoundRoutine()); }
+
+void DragCarMovement::StopSoundRoutine() { StopCoroutine(_soundRoutine); }
+
+void DragCarMovement::ResetValues() {
+  _currentGear = 0;
+  _currentSpeed = 0;
+  SetInitialZones();
+}
+
+void DragCarMovement::SetInitialZones() {
+  _greenZoneMin = 4900;
+  _greenZoneMax = 5900;
+  _redZoneMin = 4600;
+  _redZoneMax = 6100;
+}
+
+void DragCarMovement::SetPause(bool value) { _isOnPause = value; }
+
+void DragCarMovement::SetBaseColorValue(float value) { _baseColorValue = value; }
+
+void DragCarMovement::SetSpoilerValue(float value) { _spoilerValue = value; }
+
+void DragCarMovement::SetTiresValue(float value) { _tiresValue = value; }
+
+bool DragCarMovement::IsCanUseNitro() const { return _isCanUseNitro; }
+
+void DragCarMovement::IsNitroUsed() {
+  _uiController->SetNitroEffect();
+  _cameraEffect->ChangeFow(kNitroFieldOfView);
+  _isCanUseNitro = false;
+  _nitroBoost = kNitroBoost;
+  _carEffectHolder->EnableAntiLag();
+}
+
+float DragCarMovement::GetCurrentSpeedForUi() const { return _currentSpeed * CarInfo::kKmhPerUnit; }
+
+int DragCarMovement::GetCurrentGear() const { return _currentGear + 1; }
+
+int DragCarMovement::GetAllGearsLenght() const {
+  return static_cast<int>(_carInfo->allGears.size());
+}
+
+float DragCarMovement::GetCurrentRpm() const { return _currentRpm; }
+
+float DragCarMovement::GetMaxRpm() const { return MaxRpm; }
+
+void DragCarMovement::UiBarCalculations(float totalDistance) {
+  const float covered = glm::distance(_startLine->position(), transform().position());
+  _uiController->SetProgressToPlayerDragBar(covered / totalDistance);
+}
+
+float DragCarMovement::GearTopSpeed() const {
+  const float powerTermKmh = kPowerLevelSpeedKmh * static_cast<float>(_powerUpgrade->powerLevel());
+  return (powerTermKmh + static_cast<float>(_carInfo->allGears[_currentGear].maxTransferSpeed)) /
+         CarInfo::kKmhPerUnit;
+}
+
+engine::Routine DragCarMovement::MoveRoutine() {
+  _carModelAnimator->StartDrag();
+  _lastGearChangeTime = Time::time();
+  const float totalDistance = glm::distance(_startLine->position(), _finishLine->position());
+  float previousSpeed = 0;  // the speed at the last shift: the car never falls below it
+  _initialRpm = kLaunchRpm;
+  _currentRpm = kLaunchRpm;
+  const float initialSpeed = (kLaunchRpm - MinRpm) *
+                             static_cast<float>(_carInfo->allGears[_currentGear].maxTransferSpeed) /
+                             kRpmSpan / CarInfo::kKmhPerUnit;
+  StartCoroutine(WheelSpinRoutine(initialSpeed));
+  co_await engine::WaitForSeconds{kLaunchSeconds};
+
+  for (;;) {
+    UiBarCalculations(totalDistance);
+
+    const float torqueFactor = _carInfo->torqueCurve.Evaluate(_currentRpm / MaxRpm);
+    const float torqueStrength =
+        DragDrive::TorqueStrength(*_carInfo->carStats, _powerUpgrade->powerUpgradeValue());
+    _currentSpeed += _tiresValue * _spoilerValue * _baseColorValue * Time::deltaTime() *
+                     _nitroBoost * _greenZoneBoost * torqueFactor * torqueStrength *
+                     (GearTopSpeed() - _currentSpeed);
+    _currentRpm = DragDrive::Rpm(_currentSpeed, GearTopSpeed());
+    const float rpm = _currentRpm;
+    _uiController->SetSpeedLineEffect(_currentSpeed * CarInfo::kKmhPerUnit);
+
+    ShowZoneGlow(rpm);
+    if (IsInGreenZone(rpm)) ShowShiftHint(rpm);
+
+    // A press that cannot shift now is dropped, not kept for later. The new gear's engine speed
+    // shows from the next frame on.
+    const bool hasHigherGear = _currentGear < GetAllGearsLenght() - 1;
+    if (_isGearChange && hasHigherGear && Time::time() - _lastGearChangeTime >= GearChangeDelay &&
+        _currentRpm >= kMinShiftRpm) {
+      _cameraEffect->ChangeGearEffect();
+      previousSpeed = _currentSpeed;
+      JudgeShift(rpm);
+      ++_currentGear;
+      _lastGearChangeTime = Time::time();
+      RecalculateGreenZone();
+    }
+
+    if (!_isAtMaxRpm && _currentRpm >= MaxRpm) {
+      _isAtMaxRpm = true;
+      _currentRpm -= kLimiterCut;
+    } else if (_isAtMaxRpm && _currentRpm <= MaxRpm) {
+      _isAtMaxRpm = false;
+    }
+    _currentRpm = engine::Mathf::Clamp(_currentRpm, MinRpm, MaxRpm);
+
+    if (_currentSpeed < previousSpeed) {
+      _currentSpeed = previousSpeed;
+    } else {
+      _currentSpeed = std::min(_currentSpeed, GearTopSpeed());
+    }
+
+    if (!_isOnPause) DragDrive::MoveForward(transform(), _currentSpeed);
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine DragCarMovement::WheelSpinRoutine(float initialSpeed) {
+  const float startTime = Time::time();
+  const float startSpeed = _currentSpeed;
+  const float startRpm = _currentRpm;
+  float targetRpm = _initialRpm + kLaunchRevUp;
+  _carEffectHolder->EnableSmoke();
+  if (initialSpeed == 0) {
+    initialSpeed = kLaunchSpeedWhenStanding;
+  } else if (initialSpeed >= GearTopSpeed()) {
+    initialSpeed -= kLaunchSpeedMargin;
+  }
+
+  for (;;) {
+    const float elapsed = Time::time() - startTime;
+    if (elapsed >= kLaunchSeconds) {
+      _carEffectHolder->DisableSmoke();
+      co_return;
+    }
+    const float t = engine::Mathf::Clamp01(elapsed / kLaunchSeconds);
+    _currentSpeed = startSpeed + t * (initialSpeed - startSpeed);
+    _currentRpm = startRpm + t * (targetRpm - startRpm);
+    if (_currentRpm >= targetRpm) targetRpm = _initialRpm - kLaunchRevDrop;
+    // The launch moves the car even while the race is paused.
+    DragDrive::MoveForward(transform(), _currentSpeed);
+    _currentSpeed = engine::Mathf::Clamp(_currentSpeed, 0, initialSpeed);
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine DragCarMovement::DecelerationRoutine() {
+  for (;;) {
+    if (_currentRpm < DragDrive::kCoastEndRpm) {
+      _carModelAnimator->StopDrag();
+      co_return;
+    }
+    _currentRpm = DragDrive::CoastStep(
+        _currentSpeed, DragDrive::PlainGearTopSpeed(*_carInfo, _currentGear), DecelerationFactor);
+    _engineSound->rpm = _currentRpm;
+    DragDrive::MoveForward(transform(), _currentSpeed);
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine DragCarMovement::SoundRoutine() {
+  if (_currentRpm == 0) _currentRpm = MinRpm;
+  for (;;) {
+    _engineSound->rpm = _currentRpm + kSoundRpmOffset;
+    co_await engine::NextFrame{};
+  }
+}
+
+bool DragCarMovement::IsInGreenZone(float rpm) const {
+  return _greenZoneMin <= rpm && rpm <= _greenZoneMax;
+}
+
+bool DragCarMovement::IsInRedZone(float rpm) const {
+  return _redZoneMin <= rpm && rpm <= _redZoneMax;
+}
+
+void DragCarMovement::ShowZoneGlow(float rpm) {
+  // The red band encloses the green zone: green is asked for last so that it wins.
+  if (IsInRedZone(rpm)) _carStatsUI->SetGlowColor(kRedGlow);
+  if (IsInGreenZone(rpm)) _carStatsUI->SetGlowColor(kGreenGlow);
+  if (!IsInRedZone(rpm) && !IsInGreenZone(rpm)) _carStatsUI->SetGlowColor(kWhiteGlow);
+}
+
+void DragCarMovement::ShowShiftHint(float rpm) {
+  if (rpm - kShiftHintMargin >= _greenZoneMin && rpm <= _greenZoneMax && !_isTutorial) {
+    _isTutorial = true;
+    if (_currentGear <= kLastHintedGear) _tutorialControlService->EnableWindowBeforeGearChange();
+    _tutorialControlService->EnableWindowBeforeFirstGearChange();
+  }
+}
+
+void DragCarMovement::JudgeShift(float rpm) {
+  if (IsInGreenZone(rpm)) {
+    _greenZoneRoutine = StartCoroutine(GreenZoneBoostRoutine());
+    _audioService->PlayGoodSwitchClip();
+  } else if (!IsInRedZone(rpm)) {
+    _cameraEffect->StartShake();
+    _carEffectHolder->EnableHoodDust();
+    _audioService->PlayBadSwitchClip();
+  }
+}
+
+engine::Routine DragCarMovement::GreenZoneBoostRoutine() {
+  // Boosts are neither cancelled nor extended: the first one to end resets the multiplier.
+  _greenZoneBoost = kGreenZoneBoost;
+  co_await engine::WaitForSeconds{kGreenZoneBoostSeconds};
+  _greenZoneBoost = 1;
+}
+
+void DragCarMovement::RecalculateGreenZone() {
+  const float idealRpmToShift = kIdealShiftShare * MaxRpm;
+  _greenZoneMin = idealRpmToShift - kGreenZoneHalfWidth;
+  _greenZoneMax = idealRpmToShift + kGreenZoneHalfWidth;
+  _redZoneMin = idealRpmToShift - kRedZoneHalfWidth;
+  _redZoneMax = idealRpmToShift + kRedZoneHalfWidth;
+  _uiController->ChangeGreenZone(idealRpmToShift, MinRpm, MaxRpm);
+}
+
+void DragCarMovement::SetStateToTutorial(bool value) { StartCoroutine(SetStateWithDelay(value)); }
+
+engine::Routine DragCarMovement::SetStateWithDelay(bool value) {
+  co_await engine::WaitForSeconds{kTutorialRearmSeconds};
+  _isTutorial = value;
+}
+
+void DragCarMovement::StartPreStartMiniGameRoutine() {
+  _preStartMiniGameRoutine = StartCoroutine(PreStartMiniGameRoutine());
+}
+
+engine::Routine DragCarMovement::PreStartMiniGameRoutine() {
+  for (;;) {
+    _tutorialControlService->EnableWindowAfterFirstStart();
+    if (!_isAccelerating || IsUiTap(_eventSystem, _graphicRaycaster)) {
+      // Idling: the engine falls to idle and bounces on it.
+      _currentRpm += _isAtMinRpm ? kBounceStep : -kIdleDropStep;
+      if (!_isAtMinRpm && _currentRpm <= MinRpm) {
+        _isAtMinRpm = true;
+      } else if (_isAtMinRpm && _currentRpm >= MinRpm) {
+        _isAtMinRpm = false;
+      }
+    } else {
+      // Revving: the engine climbs to the limiter and bounces off it.
+      _currentRpm += _isAtMaxRpm ? -kBounceStep : kRevUpStep;
+      if (!_isAtMaxRpm && _currentRpm >= MaxRpm) {
+        _isAtMaxRpm = true;
+      } else if (_isAtMaxRpm && _currentRpm <= MaxRpm) {
+        _isAtMaxRpm = false;
+      }
+    }
+    ShowZoneGlow(_currentRpm);
+    _currentRpm = engine::Mathf::Clamp(_currentRpm, MinRpm, MaxRpm);
+    _initialRpm = _currentRpm;
+    co_await engine::NextFrame{};
+  }
+}
+
+void DragCarMovement::StopPreStartMiniGameRoutine() {
+  StopCoroutine(_preStartMiniGameRoutine);
+  _tutorialControlService->DisableWindowAfterFirstStart();
+  _isAtMaxRpm = false;
+  _isAtMinRpm = false;
+  // A start with the needle in the green zone grants the boost.
+  if (IsInGreenZone(_currentRpm)) StartCoroutine(GreenZoneBoostRoutine());
+}
+
+void DragCarMovement::WriteSnapshot(nlohmann::json& game) const {
+  game["drag"]["player"] = {
+      {"speed", _currentSpeed},        {"rpm", _currentRpm},
+      {"gear", _currentGear + 1},      {"nitroBoost", _nitroBoost},
+      {"canUseNitro", _isCanUseNitro}, {"greenZoneBoost", _greenZoneBoost},
+      {"greenZoneMin", _greenZoneMin}, {"greenZoneMax", _greenZoneMax},
+      {"paused", _isOnPause},
+  };
+}
+
+}  // namespace tl

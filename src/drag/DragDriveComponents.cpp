@@ -1,0 +1,45 @@
+#include "drag/DragDriveComponents.h"
+
+#include "boot/PlayerInputService.h"
+#include "boot/ServiceBindings.h"
+#include "drag/AiDragMovement.h"
+#include "drag/CarStatsUI.h"
+#include "drag/DragCarMovement.h"
+#include "drag/DragRaceController.h"
+#include "drag/EnemyCarUpgradeService.h"
+#include "drift/CameraEffect.h"
+#include "drift/DriftRaceController.h"
+#include "engine/Prefab.h"
+#include "progression/NitroHandler.h"
+#include "progression/PowerUpgrade.h"
+#include "progression/UiController.h"
+#include "screens/AudioService.h"
+#include "screens/TutorialControlService.h"
+
+namespace tl {
+
+namespace {
+
+// These services have no authored fields: everything they use is injected or handed over by the
+// race.
+template <class T>
+void RegisterWithoutFields(engine::ComponentRegistry& registry, const char* typeName) {
+  registry.Register<T>(typeName, [](T&, const engine::ContentNode&, engine::PrefabContext&) {});
+}
+
+}  // namespace
+
+void RegisterDragDriveComponents(engine::ComponentRegistry& registry, ServiceBindings& services) {
+  RegisterWithoutFields<DragCarMovement>(registry, "DragCarMovement");
+  RegisterWithoutFields<AiDragMovement>(registry, "AiDragMovement");
+  RegisterWithoutFields<TutorialControlService>(registry, "TutorialControlService");
+  RegisterWithoutFields<NitroHandler>(registry, "NitroHandler");
+
+  services.SceneObject<NitroHandler>("NitroHandler");
+  services.ContainerMade<EnemyCarUpgradeService>("EnemyCarUpgradeService");
+  services.SceneObject<DragCarMovement>("DragCarMovement");
+  services.SceneObject<AiDragMovement>("AiDragMovement");
+  services.SceneObject<TutorialControlService>("TutorialControlService");
+}
+
+}  // namespace tl
