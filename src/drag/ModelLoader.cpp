@@ -1,0 +1,82 @@
+#include "drag/ModelLoader.h"
+
+#include <stdexcept>
+
+#include "drag/CarModel.h"
+#include "drift/DragEnvironment.h"
+#include "drift/DriftEnvironment.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "progression/LeagueControlService.h"
+#include "screens/LoadingScreenService.h"
+
+namespace tl {
+
+namespace {
+
+// A copy of the template that `root` belongs to, with the template's own local placement, under
+// `parent`; hands back the copy's component of the same type.
+template <class T>
+T& PlaceCopy(const T* root, engine::Transform& parent, const char* what) {
+  if (!root) throw std::runtime_error(std::string("the league has no ") + what + " to place");
+  engine::GameObject& parentObject = parent.gameObject();
+  engine::GameObject& copy = parentObject.world()->Instantiate(root->gameObject(), &parentObject);
+  return *copy.GetComponent<T>();
+}
+
+}  // namespace
+
+void ModelLoader::Construct(LoadingScreenService& loadingScreenService,
+                            LeagueControlService& leagueControlService,
+                            UiController& uiController) {
+  _loadingScreenService = &loadingScreenService;
+  _leagueControlService = &leagueControlService;
+  _uiController = &uiController;
+}
+
+ModelLoader::Task<DragEnvironment> ModelLoader::LoadCurrentDragEnvironmentModelAsync(
+    engine::Transform& parent, Observer& observer) {
+  return Run<DragEnvironment>([&]() -> DragEnvironment& {
+    DragEnvironment& track = PlaceCopy(
+        _leagueControlService->GetCurrentLeagueRandomDragEnvironmentModel(), parent, "drag strip");
+    observer.OnNext();
+    return track;
+  });
+}
+
+ModelLoader::Task<DriftEnvironment> ModelLoader::LoadCurrentDriftEnvironmentModelAsync(
+    engine::Transform& parent, Observer& observer) {
+  return Run<DriftEnvironment>([&]() -> DriftEnvironment& {
+    DriftEnvironment& arena = PlaceCopy(
+        _leagueControlService->GetCurrentLeagueDriftEnvironmentModel(), parent, "drift arena");
+    observer.OnNext();
+    return arena;
+  });
+}
+
+ModelLoader::Task<CarModel> ModelLoader::LoadCurrentCarModelAsync(engine::Transform& parent,
+                                                                  const glm::quat& rotation,
+                                                                  Observer& observer,
+                                                                  bool withLoadingScreen) {
+  return Run<CarModel>([&]() -> CarModel& {
+    if (withLoadingScreen) _loadingScreenService->ShowLoadingScreen();
+    CarModel& car = PlaceCopy(_leagueControlService->GetCurrentLeagueCarModel(), parent, "car");
+    car.transform().SetLocalRotation(rotation);
+    observer.OnNext();
+    if (withLoadingScreen) _loadingScreenService->StartHideLoadingScreenRoutine();
+    return car;
+  });
+}
+
+ModelLoader::Task<CarModel> ModelLoader::LoadCurrentAiCarModelAsync(engine::Transform& parent,
+                                                                    const glm::quat& rotation,
+                                                                    Observer& observer) {
+  return Run<CarModel>([&]() -> CarModel& {
+    CarModel& opponent = PlaceCopy(_leagueControlService->GetCurrentDragEnemy(), parent, "opponent");
+    opponent.transform().SetRotation(rotation);
+    observer.OnNext();
+    return opponent;
+  });
+}
+
+}  // namespace tl

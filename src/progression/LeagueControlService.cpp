@@ -1,0 +1,117 @@
+#include "progression/LeagueControlService.h"
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "drift/DriftRaceController.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/LevelPanelSwitcher.h"
+
+namespace tl {
+
+void LeagueControlService::Construct(CarUpgradeService& carUpgradeService,
+                                     UiController& uiController,
+                                     DriftRaceController& driftRaceController,
+                                     DriftCarController& driftCarController,
+                                     LevelPanelSwitcher& levelPanelSwitcher,
+                                     TutorialControlService& tutorialControlService,
+                                     SdkEventHandler& sdkEventHandler) {
+  _carUpgradeService = &carUpgradeService;
+  _uiController = &uiController;
+  _driftRaceController = &driftRaceController;
+  _driftCarController = &driftCarController;
+  _levelPanelSwitcher = &levelPanelSwitcher;
+  _tutorialControlService = &tutorialControlService;
+  _sdkEventHandler = &sdkEventHandler;
+}
+
+void LeagueControlService::Awake() { InitializeLeague(); }
+
+int LeagueControlService::currentLeagueValue() const {
+  const int stored = engine::PlayerPrefs::GetInt(kCurrentLeagueKey, 0);
+  return std::clamp(stored, 0, static_cast<int>(allLeagues.size()) - 1);
+}
+
+void LeagueControlService::SetCurrentLeagueValue(int value) {
+  engine::PlayerPrefs::SetInt(kCurrentLeagueKey, value);
+}
+
+void LeagueControlService::InitializeLeague() {
+  _currentLeague = allLeagues[currentLeagueValue()];
+  ChangeColorLeagueButton();
+  _driftRaceController->AsyncModelLoad();
+  _driftRaceController->AsyncEnvironmentLoad();
+}
+
+void LeagueControlService::ChangeColorLeagueButton() {
+  // A home screen laid out without league buttons (a test scene) has nothing to redraw.
+  if (!nextLeague || !previousLeague) return;
+  const int current = currentLeagueValue();
+  const int count = static_cast<int>(allLeagues.size());
+  if (current + 1 < count) {
+    const League& next = allLeagues[current + 1];
+    reachLevelImage->gameObject().SetActive(_levelPanelSwitcher->isNextLeagueOpen() != 1);
+    nextLeague->gameObject().SetActive(true);
+    nextLeagueImage->SetSprite(next.buttonSprite);
+    reachLevelImage->SetSprite(next.reachImageSprite);
+    nextLeagueText->SetColor(next.textColor);
+    nextLeagueText->SetText(next.nameLeague);
+    reachLevelText->SetColor(next.textColor);
+    // The lock names this league's gate, the level that opens the next one.
+    reachLevelText->SetText("Beat Level " + std::to_string(_currentLeague.levelToUpLeague));
+  } else {
+    SetDefaultColorAndTextToLeagueButton(*nextLeagueImage, *nextLeagueText);
+    nextLeague->gameObject().SetActive(false);
+  }
+  if (current - 1 < 0) {
+    SetDefaultColorAndTextToLeagueButton(*previousLeagueImage, *previousLeagueText);
+    previousLeague->gameObject().SetActive(false);
+    return;
+  }
+  const League& previous = allLeagues[current - 1];
+  previousLeague->gameObject().SetActive(true);
+  previousLeagueImage->SetSprite(previous.buttonSprite);
+  previousLeagueText->SetColor(previous.textColor);
+  previousLeagueText->SetText(previous.nameLeague);
+}
+
+void LeagueControlService::SetDefaultColorAndTextToLeagueButton(engine::ui::Image& image,
+                                                                engine::ui::Text& text) {
+  image.SetColor(glm::vec4(1));
+  text.SetColor(glm::vec4(1));
+  text.SetText("");
+}
+
+DragEnvironment* LeagueControlService::GetCurrentLeagueRandomDragEnvironmentModel() const {
+  const auto& tracks = _currentLeague.allDragEnvironments;
+  if (tracks.empty()) return nullptr;
+  // A fresh generator for each draw, seeded from the game's generator (and so from --seed).
+  std::mt19937 generator(static_cast<std::mt19937::result_type>(engine::Random::Range(0, INT_MAX)));
+  std::vector<std::pair<std::uint32_t, DragEnvironment*>> keyed;
+  keyed.reserve(tracks.size());
+  for (DragEnvironment* track : tracks) keyed.emplace_back(generator() >> 1, track);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return keyed.front().second;
+}
+
+CarModel* LeagueControlService::GetCurrentDragEnemy() const {
+  return _currentLeague.enemyCarModels.at(static_cast<size_t>(_levelPanelSwitcher->currentLevel()));
+}
+
+const std::string& LeagueControlService::GetNextLeagueImageForPopUp() const {
+  return allLeagues.at(static_cast<size_t>(currentLeagueValue() + 1)).currentLeagueImageForPopUp;
+}
+
+void LeagueControlService::WriteSnapshot(nlohmann::json& game) const {
+  game["league"]["index"] = currentLeagueValue();
+  game["league"]["name"] = _currentLeague.nameLeague;
+}
+
+}  // namespace tl
