@@ -19,4 +19,12 @@ void TutorialControlService::EnableWindowBeforeGearChange() {}
 
 void TutorialControlService::EnableWindowBeforeFirstGearChange() {}
 
+void TutorialControlService::EnableWindowBeforeFirstStart() {}
+
+void TutorialControlService::EnableWindowAfterWin() {}
+
+void TutorialControlService::EnableWindowAfterFirstLose() {}
+
+void TutorialControlService::EnableWindowAfterCompleteUpgrade() {}
+
 }  // namespace tl

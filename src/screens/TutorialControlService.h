@@ -24,6 +24,14 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService> 
   void EnableWindowBeforeGearChange();
   // When the shift hint fires.
   void EnableWindowBeforeFirstGearChange();
+  // The first thing the drag button does.
+  void EnableWindowBeforeFirstStart();
+  // On a win, after the level counter has advanced.
+  void EnableWindowAfterWin();
+  // When a lost race is paid out.
+  void EnableWindowAfterFirstLose();
+  // When the player's torque is well above the coming opponent's.
+  void EnableWindowAfterCompleteUpgrade();
 
  private:
   UiController* _uiController = nullptr;
