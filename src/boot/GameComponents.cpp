@@ -8,6 +8,7 @@
 #include "boot/UiComponents.h"
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
+#include "drag/DragDriveComponents.h"
 #include "drift/DriftComponents.h"
 #include "engine/Prefab.h"
 #include "engine/render/RenderComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   engine::RegisterRenderComponents(registry);
   RegisterDriftComponents(registry, services);
+  RegisterDragDriveComponents(registry, services);
 
   registry.Register<SceneBootstrapper>(
       "SceneBootstrapper",
