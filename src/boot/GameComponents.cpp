@@ -10,8 +10,11 @@
 #include "drag/CarModel.h"
 #include "drag/DragDriveComponents.h"
 #include "drift/DriftComponents.h"
+#include "drift/PresentationComponents.h"
 #include "engine/Prefab.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "screens/ScreenWidgetComponents.h"
 
 namespace tl {
 
@@ -20,6 +23,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   services.ContainerMade<PlayerInputService>("PlayerInputService");
   RegisterUiComponents(registry);
   engine::RegisterRenderComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  RegisterPresentationComponents(registry);
+  RegisterScreenWidgetComponents(registry);
   RegisterDriftComponents(registry, services);
   RegisterDragDriveComponents(registry, services);
 

@@ -1,4 +1,5 @@
-// Every component type that authored content may name, registered in one place.
+// Every component type that authored content may name, and every scene service, registered in
+// one place at start-up.
 #pragma once
 
 namespace engine {

@@ -46,6 +46,14 @@ const ComponentRegistry::Reader* ComponentRegistry::Find(const std::string& type
 
 // --- loading ---------------------------------------------------------------------------------
 
+void PrefabLoader::AddComponent(GameObject& object, const ContentNode& node,
+                                PrefabContext& context) const {
+  const std::string type = node.String("type");
+  const ComponentRegistry::Reader* reader = registry_.Find(type);
+  if (!reader) node.Fail("type: unknown component type \"" + type + "\"");
+  (*reader)(object, node, context);
+}
+
 void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabContext& context) const {
   if (node.Has("layer")) {
     const int layer = Layers::NameToLayer(node.String("layer"));
@@ -57,15 +65,19 @@ void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabCont
   if (node.Has("rotation")) t.SetLocalEulerAngles(node.Vec3("rotation"));
   if (node.Has("scale")) t.SetLocalScale(node.Vec3("scale"));
   if (node.Has("components")) {
-    for (const ContentNode& component : node.Array("components")) {
-      const std::string type = component.String("type");
-      const ComponentRegistry::Reader* reader = registry_.Find(type);
-      if (!reader) component.Fail("type: unknown component type \"" + type + "\"");
-      (*reader)(object, component, context);
-    }
+    for (const ContentNode& component : node.Array("components")) AddComponent(object, component, context);
   }
   if (node.Has("children")) {
     for (const ContentNode& child : node.Array("children")) BuildChild(object, child, context);
+  }
+  // Components added to objects that came from nested prefabs, by path below this object.
+  if (node.Has("extend")) {
+    const ContentNode extend = node.Object("extend");
+    for (const std::string& path : extend.Keys()) {
+      GameObject* target = object.FindChild(path);
+      if (!target) extend.Fail("\"" + path + "\": no such object below \"" + object.name() + "\"");
+      for (const ContentNode& component : extend.Array(path)) AddComponent(*target, component, context);
+    }
   }
   // Active last, so that an inactive object's components are created before it switches off.
   if (!node.Bool("active", true)) object.SetActive(false);

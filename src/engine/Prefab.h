@@ -4,7 +4,9 @@
 //     "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [sx, sy, sz],
 //     "components": [ { "type": "CarInfo", ...fields... }, ... ],
 //     "children": [ { ...same shape... }, { "prefab": "cars/wheel.json", "name": "WheelFL" } ] }
-// A child may be a whole other prefab file ("prefab"), with its own fields overriding the root's.
+// A child may be a whole other prefab file ("prefab"), with its own fields overriding the root's,
+// and "extend": { "path/below": [ {component}, ... ] } adds components to objects that came from
+// such nested files.
 // Each component type registers a reader that creates the component and reads its fields; a
 // field that names another object or component ("barFill": "Canvas/Drift/BarFill") is resolved
 // once the whole tree exists, so references may point forwards.
@@ -102,6 +104,7 @@ class PrefabLoader {
 
  private:
   void Build(GameObject& object, const ContentNode& node, PrefabContext& context) const;
+  void AddComponent(GameObject& object, const ContentNode& node, PrefabContext& context) const;
   void BuildChild(GameObject& parent, const ContentNode& node, PrefabContext& context) const;
 
   ContentLoader& content_;
