@@ -25,6 +25,8 @@ void FXManager::SetInstance(FXManager& manager) {
 void FXManager::Awake() { SetInstance(*this); }
 
 void FXManager::Start() {
+  // A second manager is on its way out at the end of this frame; it must not fill a pool.
+  if (_instance.Get() != this) return;
   const std::vector<FxData>& fxDatas = _fxSettings->fxDatas;
   for (size_t i = 0; i < fxDatas.size(); ++i) {
     const std::string key = ToString(static_cast<FxEnum>(i));
