@@ -2,6 +2,10 @@
 
 namespace platform {
 
+Renderer::Paths Renderer::Paths::ForContent(const std::filesystem::path& contentDir) {
+  return {TORQUE_ART_DIR, contentDir / "fonts" / "DejaVuSans-Bold.ttf"};
+}
+
 std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths, std::string* error) {
   std::unique_ptr<Renderer> renderer(new Renderer());
   if (!renderer->scene_.Init(gles, error)) return nullptr;

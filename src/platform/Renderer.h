@@ -24,6 +24,9 @@ class Renderer {
     std::filesystem::path art;
     // The UI font file.
     std::filesystem::path font;
+
+    // The sprites this build generated and the UI font of the content tree `contentDir`.
+    static Paths ForContent(const std::filesystem::path& contentDir);
   };
 
   // Null with `error` set when a shader or the font cannot be built.

@@ -82,6 +82,8 @@ float Window::ToPixelY(float pointY) const {
 
 bool Window::PumpEvents(engine::World& world) {
   engine::Pointer& pointer = world.pointer();
+  // Cheap, and keeps engine::Screen right even if something else wrote it since.
+  RefreshSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -93,10 +95,7 @@ bool Window::PumpEvents(engine::World& world) {
           quit_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.window.event == SDL_WINDOWEVENT_RESIZED) {
-          RefreshSize();
-        }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&

@@ -46,9 +46,9 @@ TEST_F(SceneRenderTest, SkyAtTheTopGroundAtTheBottomCarWhereItStands) {
   EXPECT_LT(glm::length(ground - sky), 1.0f + 1e-3f);
   EXPECT_GT(glm::length(ground - sky), 0.4f);
 
-  // The body's centre, projected by the camera, is painted red.
+  // The middle of the body's side that faces the camera, projected by the camera, is red.
   const glm::vec3 onScreen =
-      scene.camera->WorldToScreenPoint(demo::DemoScene::kCarPosition + glm::vec3(0, 0.65f, 0));
+      scene.camera->WorldToScreenPoint(demo::DemoScene::kCarPosition + glm::vec3(0, 0.62f, -0.94f));
   ASSERT_GT(onScreen.z, 0);
   const glm::vec3 car = frame.At(onScreen.x / static_cast<float>(frame.width()),
                                  1 - onScreen.y / static_cast<float>(frame.height()));

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RenderTestWindow.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "platform/HeadlessFrontEnd.h"
+
+namespace {
+
+class WindowFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frontEnd = demo::RenderTestWindow::Get();
+    if (!frontEnd) GTEST_SKIP() << "no display";
+    frontEnd->PumpEvents(world);
+  }
+
+  void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+  platform::WindowFrontEnd* frontEnd = nullptr;
+  engine::World world;
+};
+
+TEST_F(WindowFrontEndTest, MouseAndFingerFeedPointerZeroFromTheBottomLeft) {
+  EXPECT_EQ(engine::Screen::width(), frontEnd->window().drawableWidth());
+  EXPECT_EQ(engine::Screen::height(), frontEnd->window().drawableHeight());
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 200;
+  Push(down);
+  ASSERT_TRUE(frontEnd->PumpEvents(world));
+  world.Frame(1.0 / 30);
+  EXPECT_TRUE(world.pointer().wentDown());
+  const float scale = static_cast<float>(frontEnd->window().drawableWidth()) / 540.0f;
+  EXPECT_FLOAT_EQ(world.pointer().position().x, 100 * scale);
+  EXPECT_FLOAT_EQ(world.pointer().position().y, frontEnd->window().drawableHeight() - 200 * scale);
+
+  // A second finger while the mouse holds pointer 0 changes nothing.
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  Push(finger);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  Push(up);
+  frontEnd->PumpEvents(world);
+  world.Frame(1.0 / 30);
+  EXPECT_TRUE(world.pointer().wentUp());
+
+  Push(finger);
+  frontEnd->PumpEvents(world);
+  world.Frame(1.0 / 30);
+  EXPECT_TRUE(world.pointer().wentDown());
+  EXPECT_FLOAT_EQ(world.pointer().position().y, frontEnd->window().drawableHeight() * 0.75f);
+  finger.type = SDL_FINGERUP;
+  Push(finger);
+  frontEnd->PumpEvents(world);
+  world.Frame(1.0 / 30);
+  EXPECT_TRUE(world.pointer().wentUp());
+}
+
+TEST_F(WindowFrontEndTest, ScreenshotAfterFramesWritesThatFrameAsPng) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "torque_screenshot_test.png").string();
+  std::filesystem::remove(path);
+  frontEnd->ScreenshotAfterFrames(path, 3);
+  for (int i = 0; i < 2; ++i) {
+    world.Frame(1.0 / 30);
+    frontEnd->Draw(world);
+    frontEnd->Present();
+    EXPECT_FALSE(frontEnd->screenshotDone());
+  }
+  world.Frame(1.0 / 30);
+  frontEnd->Draw(world);
+  frontEnd->Present();
+  EXPECT_TRUE(frontEnd->screenshotDone());
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << path;
+  stbi_image_free(pixels);
+  EXPECT_EQ(width, frontEnd->window().drawableWidth());
+  EXPECT_EQ(height, frontEnd->window().drawableHeight());
+
+  std::string message;
+  engine::Debug::SetSink([&](engine::LogLevel, const std::string& m) { message = m; });
+  EXPECT_FALSE(frontEnd->SaveScreenshot(path)) << "nothing drawn since the last Present";
+  EXPECT_FALSE(frontEnd->SaveScreenshot("/no/such/folder/shot.png"));
+  engine::Debug::SetSink({});
+  EXPECT_NE(message.find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+TEST_F(WindowFrontEndTest, QuitRequestsEndThePump) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(frontEnd->PumpEvents(world));
+}
+
+TEST(HeadlessFrontEndTest, StepsAtAThirtiethNeverDrawsAndCountsFrames) {
+  platform::HeadlessFrontEnd headless;
+  engine::World world;
+  EXPECT_EQ(engine::Screen::width(), 1080);
+  EXPECT_EQ(engine::Screen::height(), 1920);
+  EXPECT_TRUE(headless.PumpEvents(world));
+  EXPECT_DOUBLE_EQ(headless.WaitForNextFrame(), 1.0 / 30);
+  headless.ScreenshotAfterFrames("/tmp/never.png", 2);
+  headless.Present();
+  EXPECT_FALSE(headless.screenshotDone());
+  engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+  headless.Present();
+  engine::Debug::SetSink({});
+  EXPECT_TRUE(headless.screenshotDone()) << "the loop may stop even though no picture exists";
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
+}
+
+}  // namespace
