@@ -101,6 +101,9 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   void RecalculateGreenZone();
   // Re-arms (false) the tutorial's shift hint, 0.5 s of game time later.
   void SetStateToTutorial(bool value);
+  // The zones include both ends; the red band encloses the green zone.
+  bool IsInGreenZone(float rpm) const;
+  bool IsInRedZone(float rpm) const;
 
   // What the dashboard and the tutorial read every frame.
   float currentSpeed() const { return _currentSpeed; }  // internal units
@@ -135,8 +138,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   engine::Routine SetStateWithDelay(bool value);
 
   float GearTopSpeed() const;  // with the power upgrade's term
-  bool IsInGreenZone(float rpm) const;
-  bool IsInRedZone(float rpm) const;
   // Asks the rev-counter glow for the colour of the zone `rpm` is in.
   void ShowZoneGlow(float rpm);
   void ShowShiftHint(float rpm);
