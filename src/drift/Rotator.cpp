@@ -13,8 +13,8 @@ void Rotator::OnDisable() { StopAllCoroutines(); }
 engine::Routine Rotator::SpinRoutine() {
   for (;;) {
     co_await engine::WaitForFixedUpdate{};
-    engine::Transform& wheel = transform();
-    wheel.SetRotation(wheel.rotation() * engine::Quaternion::Euler(speedModifier, 0, 0));
+    // About the wheel's own axle; Rotate keeps the rotation normalised over hours of spinning.
+    transform().Rotate({speedModifier, 0, 0});
   }
 }
 

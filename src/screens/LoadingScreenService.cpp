@@ -18,8 +18,7 @@ void LoadingScreenService::StartHideLoadingScreenRoutine() {
 engine::Routine LoadingScreenService::UpdateLoadingWheel() {
   for (;;) {
     // One degree clockwise per rendered frame.
-    engine::Transform& wheel = wheelImage->transform();
-    wheel.SetRotation(wheel.rotation() * engine::Quaternion::Euler(0, 0, -1));
+    wheelImage->transform().Rotate({0, 0, -1});
     co_await engine::NextFrame{};
   }
 }

@@ -113,7 +113,7 @@ TEST_F(CarAnimation, ADragCarStandsStillUntilTheStartAndKeepsTenLessAfterTheFini
   animator.Initialize(CarType::Drag);
   const glm::quat still = backLeftRim.transform().localRotation();
   world.Frame(0.1);
-  EXPECT_LT(DegreesBetween(backLeftRim.transform().localRotation(), still), 1e-3f);
+  EXPECT_EQ(backLeftRim.transform().localRotation(), still);
 
   animator.StartDrag();
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(Rims(i)->speedModifier, 40) << i;
