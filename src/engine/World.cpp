@@ -333,7 +333,17 @@ void World::Frame(double realDeltaSeconds) {
     LoadScene(std::exchange(pendingScene_, {}));
     operation->isDone = true;
   }
-  if (preferences_) preferences_->Commit();
+  CommitPreferences();
+}
+
+void World::CommitPreferences() {
+  if (!preferences_) return;
+  const bool committed = preferences_->Commit();
+  // A failing disk is reported once; the writes stay pending and go with the next good commit.
+  if (!committed && !commitFailing_) {
+    Debug::LogError("saving progress failed: " + preferences_->LastError());
+  }
+  commitFailing_ = !committed;
 }
 
 }  // namespace engine

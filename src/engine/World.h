@@ -112,6 +112,7 @@ class World {
   void StartNewComponents();
   void UpdateComponents();
   void FlushDestroyed();
+  void CommitPreferences();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map,
@@ -124,6 +125,7 @@ class World {
   Preferences* preferences_ = nullptr;
   PointerEventDispatcher* dispatcher_ = nullptr;
   bool loading_ = false;
+  bool commitFailing_ = false;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;      // live components in creation order; null when gone
