@@ -17,13 +17,47 @@ struct Image {
   std::vector<unsigned char> pixels;
 };
 
-constexpr int kAtlasSize = 2048;
+constexpr int kPageSize = 2048;
+constexpr int kOwnTextureOver = 1024;
 constexpr int kPadding = 2;
 
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
-  if (texture_) glDeleteTextures(1, &texture_);
+  for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
+  if (!ownTextures_.empty()) {
+    glDeleteTextures(static_cast<GLsizei>(ownTextures_.size()), ownTextures_.data());
+  }
+}
+
+GLuint SpriteAtlas::CreateTexture(int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const std::vector<unsigned char> clear(static_cast<size_t>(width) * height * 4, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               clear.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+SpriteAtlas::Page& SpriteAtlas::Room(int width, int height, glm::ivec2* at) {
+  Page* page = &pages_.back();
+  if (page->pen.x + width + kPadding > page->size) {
+    page->pen = {0, page->pen.y + page->shelf};
+    page->shelf = 0;
+  }
+  if (page->pen.y + height + kPadding > page->size) {
+    pages_.push_back({CreateTexture(kPageSize, kPageSize), kPageSize, {0, 0}, 0});
+    page = &pages_.back();
+  }
+  *at = page->pen;
+  page->pen.x += width + kPadding;
+  page->shelf = std::max(page->shelf, height + kPadding);
+  return *page;
 }
 
 bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* error) {
@@ -43,10 +77,6 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
     }
     image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
     stbi_image_free(data);
-    if (image.width > kAtlasSize - 2 * kPadding || image.height > kAtlasSize - 2 * kPadding) {
-      engine::Debug::LogError(entry.path().string() + ": larger than the sprite atlas");
-      continue;
-    }
     images.push_back(std::move(image));
   }
   if (ec) engine::Debug::LogError(directory.string() + ": no sprites (" + ec.message() + ")");
@@ -55,43 +85,43 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
     return a.height != b.height ? a.height > b.height : a.name < b.name;
   });
 
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  const std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               clear.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const float inv = 1.0f / kAtlasSize;
-  // A 4x4 white block in the corner: untextured rectangles sample its centre.
+  pages_.push_back(
+      {CreateTexture(kPageSize, kPageSize), kPageSize, {4 + kPadding, 0}, 4 + kPadding});
+  // A 4x4 white block in the first page's corner: untextured rectangles sample its centre.
   const std::vector<unsigned char> white(4 * 4 * 4, 255);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-  white_ = {{2 * inv, 2 * inv, 2 * inv, 2 * inv}, {1, 1}};
-  int x = 4 + kPadding, y = 0, shelf = 4 + kPadding;
+  const float texel = 1.0f / kPageSize;
+  white_ = {pages_.front().texture, {2 * texel, 2 * texel, 2 * texel, 2 * texel}, {1, 1}};
   for (const Image& image : images) {
-    if (x + image.width + kPadding > kAtlasSize) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
-    }
-    if (y + image.height + kPadding > kAtlasSize) {
-      engine::Debug::LogError(image.name + ".png: the sprite atlas is full");
+    GLuint texture = 0;
+    glm::ivec2 at(0);
+    if (image.width > kOwnTextureOver || image.height > kOwnTextureOver) {
+      texture = CreateTexture(image.width, image.height);
+      ownTextures_.push_back(texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.pixels.data());
+      sprites_[image.name] = {texture,
+                              {0.5f / image.width, 0.5f / image.height, 1 - 0.5f / image.width,
+                               1 - 0.5f / image.height},
+                              {image.width, image.height}};
       continue;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    Page& page = Room(image.width, image.height, &at);
+    texture = page.texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, image.width, image.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.pixels.data());
+    const float inv = 1.0f / static_cast<float>(page.size);
     // Half a texel in, so linear filtering never bleeds a neighbour in.
-    sprites_[image.name] = {{(x + 0.5f) * inv, (y + 0.5f) * inv, (x + image.width - 0.5f) * inv,
-                             (y + image.height - 0.5f) * inv},
+    sprites_[image.name] = {texture,
+                            {(at.x + 0.5f) * inv, (at.y + 0.5f) * inv,
+                             (at.x + image.width - 0.5f) * inv, (at.y + image.height - 0.5f) * inv},
                             {image.width, image.height}};
-    x += image.width + kPadding;
-    shelf = std::max(shelf, image.height + kPadding);
   }
   if (glGetError() != GL_NO_ERROR) {
-    *error = "cannot build the sprite atlas texture";
+    *error = "cannot build the sprite atlas textures";
     return false;
   }
   return true;

@@ -1,7 +1,8 @@
-// platform/SpriteAtlas — every UI sprite the build generated, packed into one texture.
+// platform/SpriteAtlas — every UI sprite the build generated, packed into few textures.
 // Supports:
-//  [x] <art dir>/<name>.png files, loaded once at start-up and packed on shelves, so a whole
-//      UI of sprites draws without switching textures
+//  [x] <art dir>/<name>.png files, loaded once at start-up and packed on shelves of 2048 x 2048
+//      pages (as many as they need), so a UI of sprites draws with few texture switches
+//  [x] full-screen pictures (a side over 1024) get a texture of their own
 //  [x] a missing or unreadable sprite is reported once by name and drawn as a plain tinted
 //      rectangle (the white texel every atlas keeps)
 #pragma once
@@ -13,12 +14,14 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace platform {
 
 class SpriteAtlas {
  public:
   struct Sprite {
+    GLuint texture;
     glm::vec4 uv;  // u0, v0, u1, v1 (v0 at the top of the image)
     glm::ivec2 size;
   };
@@ -29,10 +32,21 @@ class SpriteAtlas {
   // The sprite, or the white texel (after one message naming the missing sprite).
   const Sprite& Find(const std::string& name);
   bool Has(const std::string& name) const { return sprites_.count(name) > 0; }
-  GLuint texture() const { return texture_; }
 
  private:
-  GLuint texture_ = 0;
+  struct Page {
+    GLuint texture;
+    int size;
+    glm::ivec2 pen;
+    int shelf;
+  };
+
+  static GLuint CreateTexture(int width, int height);
+  // Room for a picture on the last page (a new page when it is full).
+  Page& Room(int width, int height, glm::ivec2* at);
+
+  std::vector<Page> pages_;
+  std::vector<GLuint> ownTextures_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_set<std::string> reported_;
   Sprite white_{};

@@ -154,7 +154,7 @@ void UiRenderer::DrawImage(const Image& image, float scale) {
     fitted[3] = OnQuad(corners, {high.x, low.y});
     std::copy(fitted, fitted + 4, corners);
   }
-  UseTexture(sprites_.texture());
+  UseTexture(sprite.texture);
   auto vertex = [&](glm::vec2 f) { return Vertex{OnQuad(corners, f), UvAt(sprite.uv, f), color}; };
   auto quad = [&](glm::vec2 low, glm::vec2 high) {
     const Vertex a = vertex(low), b = vertex({low.x, high.y}), c = vertex(high),
