@@ -1,5 +1,7 @@
 #include "drift/CameraStateChanger.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"

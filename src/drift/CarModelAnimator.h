@@ -32,7 +32,9 @@ class CarModelAnimator : public engine::Behaviour<CarModelAnimator> {
   void StartDrag();
   // After the finish, once the car has slowed.
   void StopDrag();
+  // Counter-steers in two seconds and spins the rear wheels 20 degrees per step faster.
   void StartDrift();
+  // Back to calm circling, undoing StartDrift's spin.
   void StopDrift();
 
   void OnCloned(const engine::CloneMap& map) override;

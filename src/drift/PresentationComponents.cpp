@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "boot/ServiceBindings.h"
 #include "drift/CameraEffect.h"
