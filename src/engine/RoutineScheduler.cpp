@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/ContentError.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 
@@ -141,11 +142,14 @@ void RoutineScheduler::Resume(RoutineState& state) {
 void RoutineScheduler::Finish(RoutineState& state) {
   if (state.finished) return;
   state.finished = true;
+  std::exception_ptr fatal;
   if (auto error = state.coroutine.promise().exception) {
     const std::string owner =
         state.ownerAlive.expired() ? std::string("a destroyed object") : state.owner->DebugName();
     try {
       std::rethrow_exception(error);
+    } catch (const ContentError&) {
+      fatal = error;  // broken content ends the game with its message, once this one is tidied
     } catch (const std::exception& e) {
       Debug::LogError("Routine of " + owner + " failed: " + e.what());
     } catch (...) {
@@ -155,6 +159,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
   state.coroutine.destroy();
   state.coroutine = {};
   if (auto child = std::exchange(state.nestedChild, nullptr)) RequestStop(*child);
+  if (fatal) std::rethrow_exception(fatal);
   // Whoever waited for this routine carries on at once, as the engine does for nested routines.
   for (auto& weak : std::exchange(state.waiters, {})) {
     auto waiter = weak.lock();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/ContentError.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ void TweenManager::Update(double scaledDeltaSeconds, double unscaledDeltaSeconds
     if (delta <= 0) continue;
     try {
       tween.Advance(delta);
+    } catch (const ContentError&) {
+      throw;  // broken content ends the game with its message
     } catch (const std::exception& e) {
       // As with routines, a failing callback ends its own tween and nothing else.
       Debug::LogError(std::string("A tween callback failed: ") + e.what());

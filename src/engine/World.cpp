@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/ContentError.h"
 #include "engine/Debug.h"
 #include "engine/Preferences.h"
 #include "engine/Reactive.h"
@@ -160,6 +161,8 @@ void World::EndLoading() {
 void World::CallSafely(Component& component, void (Component::*hook)(), const char* hookName) {
   try {
     (component.*hook)();
+  } catch (const ContentError&) {
+    throw;  // broken content ends the game with its message; it is never half-handled
   } catch (const std::exception& e) {
     Debug::LogError(std::string(hookName) + " of " + component.DebugName() + " failed: " + e.what());
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContentError.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -180,6 +181,30 @@ TEST_F(RoutineTest, AnInactiveOwnerStartsNothing) {
   engine::Debug::SetSink(nullptr);
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(host.log.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ReadsBrokenContent : public engine::Behaviour<ReadsBrokenContent> {
+ public:
+  engine::Routine LoadLater() {
+    co_await engine::NextFrame{};
+    throw engine::ContentError("content/tracks/strip.json", "finish", "missing");
+  }
+
+ protected:
+  void Start() override { StartCoroutine(LoadLater()); }
+};
+
+// Other failures are reported and survived; broken content must reach the top, where the game
+// stops with its message instead of playing on with half a scene.
+TEST(BrokenContent, EscapesRoutinesAndHooksToTheFrameLoop) {
+  engine::World world;
+  world.CreateGameObject("loader").AddComponent<ReadsBrokenContent>();
+  world.Frame(kFrame);
+  EXPECT_THROW(world.Frame(kFrame), engine::ContentError);
 }
 
 }  // namespace

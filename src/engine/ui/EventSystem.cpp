@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/ContentError.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -43,6 +44,8 @@ void Execute(GameObject* object, Call call) {
     if (!handler || !components[i]->isActiveAndEnabled()) continue;
     try {
       call(*handler);
+    } catch (const ContentError&) {
+      throw;  // broken content ends the game with its message
     } catch (const std::exception& e) {
       Debug::LogError("UI event of " + components[i]->DebugName() + " failed: " + e.what());
     }
