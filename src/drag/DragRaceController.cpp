@@ -1,0 +1,233 @@
+#include "drag/DragRaceController.h"
+
+#include <exception>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "boot/UiTap.h"
+#include "drag/AiDragMovement.h"
+#include "drag/CarInfo.h"
+#include "drag/CarModel.h"
+#include "drag/DragCarMovement.h"
+#include "drag/ModelLoader.h"
+#include "drift/CameraFollow.h"
+#include "drift/DragEnvironment.h"
+#include "drift/RenderingSettings.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "progression/CarTuningService.h"
+#include "progression/LeagueControlService.h"
+#include "progression/UiController.h"
+
+namespace tl {
+
+namespace {
+
+// A load that fails stops there; the race set-up goes on, as after an unhandled error.
+void ReportLoadError(const char* what) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    engine::Debug::LogError(std::string("DragRaceController: ") + what + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader& modelLoader,
+                                   UiController& uiController, AiDragMovement& aiDragMovement,
+                                   RenderingSettings& renderingSettings,
+                                   CarTuningService& carTuningService,
+                                   LeagueControlService& leagueControlService,
+                                   CameraFollow& cameraFollow) {
+  _dragCarMovement = &dragCarMovement;
+  _modelLoader = &modelLoader;
+  _uiController = &uiController;
+  _aiDragMovement = &aiDragMovement;
+  _renderingSettings = &renderingSettings;
+  _carTuningService = &carTuningService;
+  _leagueControlService = &leagueControlService;
+  _cameraFollow = &cameraFollow;
+  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
+  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>(true);
+}
+
+void DragRaceController::StartDragRace() {
+  environment->SetActive(true);
+  AsyncDragEnvironmentLoad();
+  AsyncPlayerModelLoad();
+  AsyncAiModelLoad();
+  _aiDragMovement->transform().SetPosition(startAi->position());
+  _dragCarMovement->transform().SetPosition(startLine->position());
+  StartCoroutine(CountdownAndStart());
+  _uiController->StartUpdateDragCarStats();
+}
+
+void DragRaceController::AsyncDragEnvironmentLoad() {
+  DestroyPreviousEnvironment();
+  try {
+    _currentDragEnvironment =
+        &_modelLoader->LoadCurrentDragEnvironmentModelAsync(environment->transform(),
+                                                            _environmentLoadedSubject)
+             .Result();
+    _renderingSettings->ChangeRenderSettings(_currentDragEnvironment->renderState);
+    finishLine->SetPosition(_currentDragEnvironment->finish->position());
+  } catch (...) {
+    ReportLoadError("the drag strip did not load");
+  }
+}
+
+void DragRaceController::AsyncPlayerModelLoad() {
+  _dragCarMovement->DestroyPreviousCarModel();
+  try {
+    _carModel = &_modelLoader
+                     ->LoadCurrentCarModelAsync(_dragCarMovement->transform(), glm::quat(1, 0, 0, 0),
+                                                _carModelLoadedSubject, true)
+                     .Result();
+    _dragCarMovement->InitializeModel(*_carModel);
+    _dragCarMovement->StartSoundRoutine();
+    _carTuningService->UpdateAllTuningForDrag();
+  } catch (...) {
+    ReportLoadError("the player's car did not load");
+  }
+}
+
+void DragRaceController::AsyncAiModelLoad() {
+  _aiDragMovement->DestroyPreviousCarModel();
+  try {
+    const glm::quat facingBack = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    CarModel& opponent = _modelLoader
+                             ->LoadCurrentAiCarModelAsync(_aiDragMovement->transform(), facingBack,
+                                                          _carAiModelLoadedSubject)
+                             .Result();
+    _aiDragMovement->InitializeModel(opponent);
+    _aiDragMovement->StartSoundRoutine();
+  } catch (...) {
+    ReportLoadError("the opponent did not load");
+  }
+}
+
+void DragRaceController::StartRace() { StartCoroutine(CountdownAndStart()); }
+
+engine::Routine DragRaceController::CountdownAndStart() {
+  _dragCarMovement->StartPreStartMiniGameRoutine();
+  co_await engine::WaitUntil([this] {
+    return engine::Input::GetMouseButtonDown(0) && !IsUiTap(_eventSystem, _graphicRaycaster);
+  });
+  engine::ui::Text& countdown = *_uiController->countdownText;
+  for (;;) {
+    if (_countdownValue <= 0) {
+      countdown.SetText("Go!");
+      co_await engine::WaitForSeconds(1);
+      break;
+    }
+    countdown.SetText(std::to_string(_countdownValue));
+    co_await engine::WaitForSeconds(1);
+    --_countdownValue;
+  }
+  // The start signal.
+  countdown.SetText("");
+  _startTime = engine::Time::time();
+  _dragCarMovement->StopPreStartMiniGameRoutine();
+  _dragCarMovement->StartMoveRoutine(*startLine, *finishLine);
+  _aiDragMovement->StartMoveRoutine(*startLine, *finishLine);
+  _uiController->InteractableDragBars(true);
+  StartCheckFinishRoutine();
+}
+
+void DragRaceController::StartCheckFinishRoutine() { _checkFinishRoutine = StartCoroutine(CheckFinishRoutine()); }
+
+void DragRaceController::StopCheckFinishRoutine() {
+  if (_checkFinishRoutine) StopCoroutine(_checkFinishRoutine);
+}
+
+engine::Routine DragRaceController::CheckFinishRoutine() {
+  for (;;) {
+    if (!_raceFinished) {
+      const glm::vec3 finish = finishLine->position();
+      const float playerDistance = glm::distance(_dragCarMovement->transform().position(), finish);
+      const float aiDistance = glm::distance(_aiDragMovement->transform().position(), finish);
+      if (playerDistance < kFinishDistance && !_playerRaceFinished) {
+        _playerRaceFinished = true;
+        StartCoroutine(FinishRace());
+      }
+      if (aiDistance < kFinishDistance && !_isAiFinished) FinishAiRace();
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void DragRaceController::FinishAiRace() {
+  _aiDragMovement->StopMoveRoutine();
+  _isAiFinished = true;
+  _aiTime = engine::Time::time() - _startTime;
+}
+
+engine::Routine DragRaceController::FinishRace() {
+  _dragCarMovement->StopMoveRoutine();
+  _playerTime = engine::Time::time() - _startTime;
+  _cameraFollow->StopLookAtTargetRoutine();
+  co_await engine::WaitWhile([this] { return !_isAiFinished; });
+  StopCheckFinishRoutine();
+  _raceFinished = true;
+  // A tie goes to the player: the end screen shows the win view from a difference of 0.
+  const float difference = _aiTime - _playerTime;
+  _uiController->InteractableDragBars(false);
+  co_await engine::WaitForSeconds(1);
+  _uiController->ShowEndRaceScreen(_playerTime, _aiTime, difference);
+}
+
+void DragRaceController::StopDragRace() {
+  _playerTime = 0;
+  _aiTime = 0;
+  _dragCarMovement->StopSoundRoutine();
+  _aiDragMovement->StopSoundRoutine();
+  _playerRaceFinished = false;
+  _isAiFinished = false;
+  _raceFinished = false;
+  _countdownValue = kCountdownFrom;
+  _dragCarMovement->ResetValues();
+  _aiDragMovement->ResetValues();
+  environment->SetActive(false);
+  _uiController->StopUpdateDragCarStats();
+  _uiController->SetDragBarsToDefault();
+}
+
+CarStats& DragRaceController::GetNextAiCarStats() const {
+  return *_leagueControlService->GetCurrentDragEnemy()->carInfo->carStats;
+}
+
+float DragRaceController::GetCurrentAiTorque() const {
+  return static_cast<float>(GetNextAiCarStats().maxTorque);
+}
+
+void DragRaceController::DestroyPreviousEnvironment() {
+  if (_currentDragEnvironment) world().Destroy(_currentDragEnvironment->gameObject());
+  _currentDragEnvironment = nullptr;
+}
+
+const char* DragRaceController::RaceState() const {
+  if (!environment->activeSelf()) return "idle";
+  if (_raceFinished) return "result";
+  if (_playerRaceFinished) return "waitingForOpponent";
+  if (_checkFinishRoutine.IsRunning()) return "racing";
+  if (!_uiController->countdownText->text().empty()) return "countdown";
+  return "waitingForTap";
+}
+
+void DragRaceController::WriteSnapshot(nlohmann::json& game) const {
+  nlohmann::json& drag = game["drag"];
+  drag["state"] = RaceState();
+  drag["playerTime"] = _playerTime;
+  drag["aiTime"] = _aiTime;
+  drag["countdown"] = _uiController->countdownText->text();
+}
+
+}  // namespace tl
