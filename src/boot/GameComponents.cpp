@@ -9,6 +9,7 @@
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
 #include "drag/DragDriveComponents.h"
+#include "drag/RaceComponents.h"
 #include "drift/DriftComponents.h"
 #include "drift/PresentationComponents.h"
 #include "engine/Prefab.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterScreenWidgetComponents(registry);
   RegisterDriftComponents(registry, services);
   RegisterDragDriveComponents(registry, services);
+  RegisterRaceComponents(registry, services);
 
   registry.Register<SceneBootstrapper>(
       "SceneBootstrapper",
