@@ -1,6 +1,7 @@
 #include "drag/DragCarMovement.h"
 
 #include <algorithm>
+#include <glm/glm.hpp>
 
 #include "boot/PlayerInputService.h"
 #include "boot/UiTap.h"

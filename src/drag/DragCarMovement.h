@@ -15,7 +15,6 @@
 // physics step once per rendered frame.
 #pragma once
 
-#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "boot/SnapshotSource.h"
