@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -15,6 +16,7 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> pixels;
+  std::string failure;  // why it could not be read, if it could not
 };
 
 constexpr int kPageSize = 2048;
@@ -34,9 +36,8 @@ GLuint SpriteAtlas::CreateTexture(int width, int height) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  const std::vector<unsigned char> clear(static_cast<size_t>(width) * height * 4, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               clear.data());
+  // Left uninitialised: sprites are sampled half a texel inside their own pixels only.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -61,23 +62,36 @@ SpriteAtlas::Page& SpriteAtlas::Room(int width, int height, glm::ivec2* at) {
 }
 
 bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* error) {
-  std::vector<Image> images;
   std::error_code ec;
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-    if (entry.path().extension() != ".png") continue;
-    Image image;
-    image.name = entry.path().stem().string();
-    int channels = 0;
-    unsigned char* data =
-        stbi_load(entry.path().c_str(), &image.width, &image.height, &channels, 4);
-    if (!data) {
-      engine::Debug::LogError(entry.path().string() + ": not a readable PNG (" +
-                              stbi_failure_reason() + ")");
-      continue;
+    if (entry.path().extension() == ".png") files.push_back(entry.path());
+  }
+  // Decoding is most of the start-up cost of the art: the pictures decode side by side.
+  std::vector<std::future<Image>> decoding;
+  for (const auto& file : files) {
+    decoding.push_back(std::async(std::launch::async, [file] {
+      Image image;
+      image.name = file.stem().string();
+      int channels = 0;
+      unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+      if (!data) {
+        image.failure = file.string() + ": not a readable PNG (" + stbi_failure_reason() + ")";
+        return image;
+      }
+      image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
+      stbi_image_free(data);
+      return image;
+    }));
+  }
+  std::vector<Image> images;
+  for (auto& pending : decoding) {
+    Image image = pending.get();
+    if (image.failure.empty()) {
+      images.push_back(std::move(image));
+    } else {
+      engine::Debug::LogError(image.failure);
     }
-    image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
-    stbi_image_free(data);
-    images.push_back(std::move(image));
   }
   if (ec) engine::Debug::LogError(directory.string() + ": no sprites (" + ec.message() + ")");
   // Tallest first packs shelves tightly.
