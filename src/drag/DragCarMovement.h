@@ -50,7 +50,7 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   static constexpr float MaxRpm = 7000;
   static constexpr float GearChangeDelay = 0.5f;   // seconds of game time between two shifts
   static constexpr float DecelerationFactor = 30;  // speed lost per second after the finish
-  // Feel settings from the car's first tuning; the torque law replaced them and reads neither.
+  // Part of the drive model's tuning table; no operation reads them.
   static constexpr float AutoAcceleration = 100;
   static constexpr float AccelerationRate = 100;
 
@@ -167,7 +167,7 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   engine::RoutineHandle _dragMovementRoutine;
   engine::RoutineHandle _soundRoutine;
   engine::RoutineHandle _greenZoneRoutine;
-  engine::RoutineHandle _redZoneRoutine;  // the red band has no routine of its own
+  engine::RoutineHandle _redZoneRoutine;  // never started: the red band has no effect of its own
   float _greenZoneMin = 4900;
   float _greenZoneMax = 5900;
   float _redZoneMin = 4600;
