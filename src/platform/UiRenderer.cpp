@@ -130,7 +130,10 @@ void UiRenderer::Flush() {
 
 void UiRenderer::DrawImage(const Image& image, float scale) {
   const auto* rect = image.rectTransform();
-  const glm::vec4 color = image.DrawColor();
+  glm::vec4 color = image.DrawColor();
+  // Effect overlays (speed lines) carry their strength in the material's "_Slider".
+  static const int kSlider = engine::ui::Material::PropertyToID("_Slider");
+  if (image.material().floats().contains(kSlider)) color.a *= image.material().GetFloat(kSlider);
   if (!rect || color.a <= 0) return;
   const auto world = rect->GetWorldCorners();
   glm::vec2 corners[4];

@@ -6,7 +6,8 @@
 //  [x] labels: rich-text runs (colour tags, bold, size) in the UI font with a dark outline,
 //      aligned in their rectangle, wrapped at its width
 //  [x] batching: one draw per run of graphics that share a texture (sprites, then glyphs)
-//  [ ] image material shaders (drawn with the default look)
+//  [x] effect overlays: an image material's "_Slider" float (0..1) scales its opacity
+//  [ ] other image material shaders (drawn with the default look)
 #pragma once
 
 #include <epoxy/gl.h>
