@@ -220,7 +220,6 @@ TEST_F(DragCarMovementTest, TheRevGameClimbsToTheLimiterAndFallsToIdleBouncingOn
     Frames(1);
   }
   EXPECT_FLOAT_EQ(rpm[1] - rpm[0], 100);
-  EXPECT_EQ(std::vector<float>(rpm.end() - 4, rpm.end()).size(), 4u);
   for (size_t i = rpm.size() - 4; i < rpm.size(); ++i) {
     EXPECT_TRUE(rpm[i] == 7000 || rpm[i] == 6975) << rpm[i];
     EXPECT_NE(rpm[i], rpm[i - 1]);
