@@ -263,7 +263,10 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
       const float advance = glyph->advance * scale;
       lines.back().height =
           std::max(lines.back().height, glyphs_.lineHeight() * scale * layout.lineSpacing);
+      // Only a word that follows a space on this line can move down; a word wider than the
+      // label stays where it is.
       if (layout.wrap && penX + advance > width && code != U' ' && lastBreak > 0 &&
+          lastBreak < placed.size() &&
           placed[lastBreak - 1].line == static_cast<int>(lines.size()) - 1) {
         // Move the current word to a new line.
         const float shift = placed[lastBreak].pen.x;
