@@ -69,6 +69,8 @@ void UiController::Construct(LoadingScreenService& loadingScreenService,
 void UiController::Awake() {
   tapToStart->onClick.AddListener([this] { TapToStart(); });
   dragButton->onClick.AddListener([this] { StartDragButton(); });
+  // The speed lines rest at no strength until a race moves them.
+  SetSpeedLineEffectToDefault();
 }
 
 void UiController::OnDestroy() { SetSpeedLineEffectToDefault(); }
