@@ -12,7 +12,8 @@ void Preloader::Start() { StartCoroutine(LoadScene()); }
 
 engine::Routine Preloader::LoadScene() {
   auto operation = world().LoadSceneAsync(Game::kGameScene);
-  co_await engine::WaitWhile{[operation] { return !operation->isDone; }};
+  auto loading = [operation] { return !operation->isDone; };
+  co_await engine::WaitWhile{loading};
   for (engine::ui::Image* image : _images) engine::ui::DOFade(*image, 0, kFadeSeconds);
 }
 

@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,14 +106,29 @@ struct WaitForSecondsRealtime : WaitBase {
   explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   void await_suspend(Routine::Handle awaiting) const;
 };
+// GCC 12 destroys a temporary written inside a co_await expression twice. A condition lambda
+// that captures only pointers, references or plain numbers is harmless; one that captures an
+// object with a destructor (a shared_ptr, a string) must be named before the co_await:
+//   auto done = [operation] { return operation->isDone; };
+//   co_await WaitUntil{done};
+template <class F>
+constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil : WaitBase {
   std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+    static_assert(kSafeInCoAwait<F>, "name a condition that captures objects before co_await");
+  }
   void await_suspend(Routine::Handle awaiting);
 };
 struct WaitWhile : WaitBase {
   std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) {
+    static_assert(kSafeInCoAwait<F>, "name a condition that captures objects before co_await");
+  }
   void await_suspend(Routine::Handle awaiting);
 };
 struct WaitForFixedUpdate : WaitBase {

@@ -208,3 +208,32 @@ TEST(BrokenContent, EscapesRoutinesAndHooksToTheFrameLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+class WaitsOnSharedState : public engine::Behaviour<WaitsOnSharedState> {
+ public:
+  std::weak_ptr<int> watched;
+  engine::Routine Watch() {
+    auto flag = std::make_shared<int>(0);
+    watched = flag;
+    auto unset = [flag] { return *flag == 0; };
+    co_await engine::WaitWhile{unset};
+  }
+};
+
+TEST(RoutineConditions, ACapturedObjectIsReleasedOnceWhenTheOwnerGoes) {
+  auto world = std::make_unique<engine::World>();
+  auto& object = world->CreateGameObject("watcher");
+  auto& watcher = object.AddComponent<WaitsOnSharedState>();
+  watcher.StartCoroutine(watcher.Watch());
+  world->Frame(kFrame);
+  EXPECT_FALSE(watcher.watched.expired());
+  const std::weak_ptr<int> watched = watcher.watched;
+  world->Destroy(object);
+  world->Frame(kFrame);
+  world.reset();
+  EXPECT_TRUE(watched.expired());
+}
+
+}  // namespace
