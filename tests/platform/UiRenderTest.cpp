@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestWindow.h"
-#include "engine/render/Camera.h"
+#include "engine/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +105,27 @@ TEST_F(UiRenderTest, SpriteTintAlphaRotationAndHierarchyOrder) {
   const glm::vec3 coin = frame.At(centre.x, centre.y);
   EXPECT_GT(coin.r, 0.8f) << "gold";
   EXPECT_LT(coin.b, 0.4f);
+}
+
+TEST_F(UiRenderTest, EffectOverlaysFadeWithSliderAndMissingSpritesAreNamedOnce) {
+  auto& overlay = Add<engine::ui::Image>("Overlay", {540, 960}, {600, 600});
+  overlay.SetColor({1, 1, 1, 1});
+  const glm::vec2 centre = Fraction({540, 960});
+  overlay.material().SetFloat("_Slider", 0);
+  EXPECT_LT(Frame::Draw(*frontEnd, world).At(centre.x, centre.y).r, 0.05f);
+  overlay.material().SetFloat("_Slider", 0.5f);
+  EXPECT_NEAR(Frame::Draw(*frontEnd, world).At(centre.x, centre.y).r, 0.5f, 0.05f);
+
+  std::vector<std::string> messages;
+  engine::Debug::SetSink([&](engine::LogLevel, const std::string& m) { messages.push_back(m); });
+  overlay.SetSprite("no_such_picture");
+  overlay.material().SetFloat("_Slider", 1);
+  const Frame first = Frame::Draw(*frontEnd, world);
+  Frame::Draw(*frontEnd, world);
+  engine::Debug::SetSink({});
+  ASSERT_EQ(messages.size(), 1u) << "reported once, not every frame";
+  EXPECT_NE(messages[0].find("no_such_picture"), std::string::npos);
+  EXPECT_GT(first.At(centre.x, centre.y).r, 0.95f) << "drawn as a plain rectangle of its colour";
 }
 
 TEST_F(UiRenderTest, AColourTagColoursItsWord) {
