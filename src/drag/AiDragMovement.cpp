@@ -2,7 +2,6 @@
 
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
-#include "drag/DragDrive.h"
 #include "drift/CarEffectHolder.h"
 #include "drift/CarModelAnimator.h"
 #include "engine/GameObject.h"

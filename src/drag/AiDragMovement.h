@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/SnapshotSource.h"
+#include "drag/DragDrive.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ class UiController;
 class AiDragMovement : public engine::Behaviour<AiDragMovement>, public SnapshotSource {
  public:
   static constexpr float DecelerationFactor = 30;  // speed lost per second after the finish
-  static constexpr float MaxRpm = 7000;
-  static constexpr float MinRpm = 900;
+  static constexpr float MaxRpm = DragDrive::kMaxRpm;
+  static constexpr float MinRpm = DragDrive::kMinRpm;
 
   void Construct(AudioService& audioService, UiController& uiController);
 

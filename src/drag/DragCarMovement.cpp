@@ -8,7 +8,6 @@
 #include "drag/CarInfo.h"
 #include "drag/CarModel.h"
 #include "drag/CarStatsUI.h"
-#include "drag/DragDrive.h"
 #include "drift/CameraEffect.h"
 #include "drift/CarEffectHolder.h"
 #include "drift/CarModelAnimator.h"
@@ -166,10 +165,10 @@ void DragCarMovement::ResetValues() {
 }
 
 void DragCarMovement::SetInitialZones() {
-  _greenZoneMin = 4900;
-  _greenZoneMax = 5900;
-  _redZoneMin = 4600;
-  _redZoneMax = 6100;
+  _greenZoneMin = kFirstGreenZoneMin;
+  _greenZoneMax = kFirstGreenZoneMax;
+  _redZoneMin = kFirstRedZoneMin;
+  _redZoneMax = kFirstRedZoneMax;
 }
 
 void DragCarMovement::SetPause(bool value) { _isOnPause = value; }

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/SnapshotSource.h"
+#include "drag/DragDrive.h"
 #include "engine/Component.h"
 #include "engine/Disposable.h"
 
@@ -46,8 +47,8 @@ class UiController;
 
 class DragCarMovement : public engine::Behaviour<DragCarMovement>, public SnapshotSource {
  public:
-  static constexpr float MinRpm = 900;
-  static constexpr float MaxRpm = 7000;
+  static constexpr float MinRpm = DragDrive::kMinRpm;
+  static constexpr float MaxRpm = DragDrive::kMaxRpm;
   static constexpr float GearChangeDelay = 0.5f;   // seconds of game time between two shifts
   static constexpr float DecelerationFactor = 30;  // speed lost per second after the finish
   // Part of the drive model's tuning table; no operation reads them.
@@ -143,6 +144,12 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   void JudgeShift(float rpm);
   void SetInitialZones();
 
+  // The zones of first gear, where every race starts.
+  static constexpr float kFirstGreenZoneMin = 4900;
+  static constexpr float kFirstGreenZoneMax = 5900;
+  static constexpr float kFirstRedZoneMin = 4600;
+  static constexpr float kFirstRedZoneMax = 6100;
+
   engine::Disposable _mouseButtonUpSubscription;
   engine::Disposable _mouseButtonDownSubscription;
   engine::Disposable _mouseButtonSubscription;  // held; lives as long as the service
@@ -168,10 +175,10 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   engine::RoutineHandle _soundRoutine;
   engine::RoutineHandle _greenZoneRoutine;
   engine::RoutineHandle _redZoneRoutine;  // never started: the red band has no effect of its own
-  float _greenZoneMin = 4900;
-  float _greenZoneMax = 5900;
-  float _redZoneMin = 4600;
-  float _redZoneMax = 6100;
+  float _greenZoneMin = kFirstGreenZoneMin;
+  float _greenZoneMax = kFirstGreenZoneMax;
+  float _redZoneMin = kFirstRedZoneMin;
+  float _redZoneMax = kFirstRedZoneMax;
   float _baseColorValue = 1;
   float _spoilerValue = 1;
   float _tiresValue = 1;
