@@ -147,8 +147,12 @@ void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer) {
   glUniformMatrix3fv(meshProgram_.Uniform("uNormalMatrix"), 1, GL_FALSE,
                      glm::value_ptr(normalMatrix));
   SetMaterial(*renderer.sharedMaterial);
+  // A mirroring scale turns the winding over; the outward faces then wind the other way.
+  const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+  if (mirrored) glFrontFace(GL_CCW);
   const auto& entry = meshes_.Bind(renderer.mesh);
   glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
+  if (mirrored) glFrontFace(GL_CW);
   ++drawCalls_;
 }
 

@@ -98,6 +98,30 @@ TEST_F(WindowFrontEndTest, ScreenshotAfterFramesWritesThatFrameAsPng) {
   EXPECT_NE(message.find("/no/such/folder/shot.png"), std::string::npos);
 }
 
+TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtTheDrawableSize) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 400, 700);
+  for (int i = 0; i < 20 && engine::Screen::height() == demo::RenderTestWindow::kHeight; ++i) {
+    SDL_Delay(10);
+    frontEnd->PumpEvents(world);
+  }
+  EXPECT_EQ(engine::Screen::width(), frontEnd->window().drawableWidth());
+  EXPECT_EQ(engine::Screen::height(), frontEnd->window().drawableHeight());
+  EXPECT_LT(engine::Screen::height(), demo::RenderTestWindow::kHeight);
+  world.Frame(1.0 / 30);
+  frontEnd->Draw(world);
+  const auto pixels = platform::Screenshot::Read(engine::Screen::width(), engine::Screen::height());
+  frontEnd->Present();
+  EXPECT_EQ(pixels.size(), static_cast<size_t>(engine::Screen::width()) * engine::Screen::height() * 4);
+  SDL_SetWindowSize(window, demo::RenderTestWindow::kWidth, demo::RenderTestWindow::kHeight);
+  for (int i = 0; i < 20 && engine::Screen::height() != demo::RenderTestWindow::kHeight; ++i) {
+    SDL_Delay(10);
+    frontEnd->PumpEvents(world);
+  }
+  EXPECT_EQ(engine::Screen::height(), demo::RenderTestWindow::kHeight);
+}
+
 TEST_F(WindowFrontEndTest, QuitRequestsEndThePump) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
