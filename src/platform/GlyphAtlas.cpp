@@ -9,16 +9,18 @@
 namespace platform {
 namespace {
 
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasSize = 2048;
 
-// The surface's alpha as white RGBA rows, the layout the atlas stores.
-std::vector<unsigned char> WhiteWithAlpha(SDL_Surface* surface) {
+// The surface's alpha as white RGBA rows, the layout the atlas stores, inside a transparent
+// margin of `margin` pixels on every side.
+std::vector<unsigned char> WhiteWithAlpha(SDL_Surface* surface, int margin) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-  std::vector<unsigned char> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  const int width = rgba->w + 2 * margin;
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * (rgba->h + 2 * margin) * 4, 0);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) {
-      unsigned char* out = &pixels[(static_cast<size_t>(y) * rgba->w + x) * 4];
+      unsigned char* out = &pixels[(static_cast<size_t>(y + margin) * width + x + margin) * 4];
       out[0] = out[1] = out[2] = 255;
       out[3] = row[x * 4 + 3];
     }
@@ -53,9 +55,10 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile, std::string* error)
   lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  const std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+  // Left uninitialised: glyphs are uploaded with their transparent margins and sampled half a
+  // texel inside them.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               clear.data());
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -92,25 +95,26 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codePoint) {
   if (fill && outline) {
     glm::ivec2 fillAt, outlineAt;
     // The fill gets the outline's margin around it, so both quads share one geometry.
-    const glm::ivec2 margin(kOutline);
     if (Place(fill->w + 2 * kOutline, fill->h + 2 * kOutline, &fillAt) &&
         Place(outline->w, outline->h, &outlineAt)) {
       glBindTexture(GL_TEXTURE_2D, texture_);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      const auto fillPixels = WhiteWithAlpha(fill);
-      const auto outlinePixels = WhiteWithAlpha(outline);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, fillAt.x + margin.x, fillAt.y + margin.y, fill->w, fill->h,
-                      GL_RGBA, GL_UNSIGNED_BYTE, fillPixels.data());
+      const auto fillPixels = WhiteWithAlpha(fill, kOutline);
+      const auto outlinePixels = WhiteWithAlpha(outline, 0);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, fillAt.x, fillAt.y, fill->w + 2 * kOutline,
+                      fill->h + 2 * kOutline, GL_RGBA, GL_UNSIGNED_BYTE, fillPixels.data());
       glTexSubImage2D(GL_TEXTURE_2D, 0, outlineAt.x, outlineAt.y, outline->w, outline->h, GL_RGBA,
                       GL_UNSIGNED_BYTE, outlinePixels.data());
       const float inv = 1.0f / kAtlasSize;
       // The glyph surface is a full line tall, its left edge at the pen; the outlined one is
-      // larger by the outline on every side.
-      glyph.fillUv = glm::vec4(glm::vec2(fillAt), glm::vec2(fillAt) + glm::vec2(fill->w, fill->h) +
-                                                      glm::vec2(2 * kOutline)) *
-                     inv;
-      glyph.outlineUv = glm::vec4(glm::vec2(outlineAt),
-                                  glm::vec2(outlineAt) + glm::vec2(outline->w, outline->h)) *
+      // larger by the outline on every side. Both are sampled half a texel inside.
+      const glm::vec2 half(0.5f);
+      glyph.fillUv =
+          glm::vec4(glm::vec2(fillAt) + half, glm::vec2(fillAt) + glm::vec2(fill->w, fill->h) +
+                                                  glm::vec2(2 * kOutline) - half) *
+          inv;
+      glyph.outlineUv = glm::vec4(glm::vec2(outlineAt) + half,
+                                  glm::vec2(outlineAt) + glm::vec2(outline->w, outline->h) - half) *
                         inv;
       glyph.size = glm::vec2(outline->w, outline->h);
       glyph.offset = glm::vec2(-kOutline, -kOutline);
