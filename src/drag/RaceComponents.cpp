@@ -31,6 +31,7 @@
 #include "progression/LeagueControlService.h"
 #include "progression/LevelPanelSwitcher.h"
 #include "progression/Roulette.h"
+#include "progression/Money.h"
 #include "progression/UiController.h"
 #include "screens/LoadingScreenService.h"
 #include "screens/SpeedUnitService.h"
@@ -118,6 +119,10 @@ void ReadUiController(UiController& c, const ContentNode& node, PrefabContext& c
   Ref(context, node, "dragBarPlayerMark", c.dragBarPlayerMark);
   Ref(context, node, "dragBarOpponent", c.dragBarOpponent);
   Ref(context, node, "endRaceScreen", c.endRaceScreen);
+  Ref(context, node, "tapToStart", c.tapToStart);
+  Ref(context, node, "moneyPanel", c.moneyPanel);
+  Ref(context, node, "barFill", c.barFill);
+  Ref(context, node, "driftLimitBarText", c.driftLimitBarText);
 }
 
 void ReadLeagueControlService(LeagueControlService& c, const ContentNode& node,

@@ -39,4 +39,8 @@ engine::Routine DriftReward::AddMoneyWhileAccelerating() {
   }
 }
 
+void DriftReward::WriteSnapshot(nlohmann::json& game) const {
+  game["earnings"]["income"] = CalculateIncome();
+}
+
 }  // namespace tl

@@ -4,6 +4,7 @@
 // earns a full second's income, one between two samples earns nothing.
 #pragma once
 
+#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 
 namespace tl {
@@ -13,7 +14,7 @@ class IncomeReward;
 class IncomeUpgrade;
 class LeagueControlService;
 
-class DriftReward : public engine::Behaviour<DriftReward> {
+class DriftReward : public engine::Behaviour<DriftReward>, public SnapshotSource {
  public:
   static constexpr float kSampleSeconds = 1;
 
@@ -32,6 +33,9 @@ class DriftReward : public engine::Behaviour<DriftReward> {
   engine::Routine AddMoneyWhileAccelerating();
   // One second's income.
   float CalculateIncome() const;
+
+  // earnings.income: what a second of drifting earns now.
+  void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
   DriftCarController* _driftCarController = nullptr;

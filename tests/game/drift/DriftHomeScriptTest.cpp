@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The home screen played from a script: tap to start, hold off the UI through a limiter trip
+// and its re-arm, release and wait for the last coin.
+TEST(DriftHomeScript, HoldingThroughATripEarnsTheLeaguesIncomeCoinByCoin) {
+  testing_support::TempDir dir;
+  const fs::path script = fs::path(TORQUE_SOURCE_DIR) / "tests/game/scripts/drift_home.txt";
+  const auto run = testing_support::RunGame(
+      "--script \"" + script.string() + "\" --dump \"" + (dir / "dump.jsonl").string() +
+          "\" --data-dir \"" + (dir / "data").string() + "\" --seed 1",
+      dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, nlohmann::json> dump;
+  std::map<std::string, double> time;
+  for (auto& snapshot : testing_support::ReadDump(dir / "dump.jsonl")) {
+    dump[snapshot["label"]] = snapshot["game"];
+    time[snapshot["label"]] = snapshot["time"];
+  }
+  ASSERT_EQ(dump.size(), 11u);
+
+  // A fresh install: no upgrade, boost or tuning part, so a second earns the league's base.
+  const auto league = nlohmann::json::parse(
+      std::ifstream(fs::path(TORQUE_SOURCE_DIR) / "content/leagues/rookie.json"));
+  const float income = league["incomeBaseValue"].get<float>();
+  const int perCoin = static_cast<int>(income);
+  ASSERT_GT(perCoin, 0);
+  EXPECT_EQ(dump["start"]["earnings"]["income"], income);
+  EXPECT_EQ(dump["start"]["money"]["real"], 0);
+  EXPECT_EQ(dump["start"]["drift"]["rpm"], 900);
+  EXPECT_EQ(dump["start"]["circle"]["radius"], 3.75);
+
+  EXPECT_EQ(dump["pressed"]["drift"]["accelerating"], true);
+  EXPECT_GT(dump["pressed"]["drift"]["rpm"], 900);
+
+  // The trip leaves the drift at once although the finger stays down.
+  EXPECT_GT(dump["tripped"]["limiter"]["value"], 0.98);
+  EXPECT_EQ(dump["tripped"]["limiter"]["ready"], false);
+  EXPECT_EQ(dump["tripped"]["drift"]["accelerating"], false);
+  EXPECT_EQ(dump["tripped.held"]["drift"]["accelerating"], false);
+  EXPECT_LT(dump["tripped.held"]["limiter"]["value"], dump["tripped"]["limiter"]["value"]);
+
+  // Drained to empty, it re-arms and the held finger drifts again without a new press.
+  EXPECT_EQ(dump["rearmed"]["limiter"]["value"], 0);
+  EXPECT_EQ(dump["rearmed"]["drift"]["accelerating"], true);
+  EXPECT_EQ(dump["rearmed.held"]["drift"]["accelerating"], true);
+  EXPECT_GT(dump["rearmed.held"]["limiter"]["value"], 0);
+  EXPECT_EQ(dump["released"]["drift"]["accelerating"], false);
+
+  // Every coin carries the whole income; after the release every earned coin is either in the
+  // wallet or still in the air, and they land one at a time.
+  auto earned = [&](const std::string& label) {
+    return dump[label]["money"]["real"].get<float>() +
+           static_cast<float>(perCoin * dump[label]["coinsInFlight"].get<int>());
+  };
+  const float total = earned("released");
+  float previous = dump["released"]["money"]["real"];
+  for (const char* label : {"wait.1", "wait.2", "wait.3", "wait.4"}) {
+    const float balance = dump[label]["money"]["real"];
+    EXPECT_EQ(earned(label), total) << label;
+    EXPECT_EQ(std::fmod(balance, static_cast<float>(perCoin)), 0) << label;
+    EXPECT_LE(balance - previous, static_cast<float>(perCoin)) << label;
+    previous = balance;
+  }
+  EXPECT_EQ(dump["wait.4"]["coinsInFlight"], 0);
+  EXPECT_EQ(dump["wait.4"]["money"]["real"], total);
+
+  // One coin for each sample the two drifts covered: a drift of t seconds covers floor(t) or
+  // ceil(t) of the once-a-second samples.
+  const double first = time["tripped"] - time["pressed"] + 1.0 / 30;
+  const double second = time["released"] - time["rearmed"];
+  const float coins = total / static_cast<float>(perCoin);
+  EXPECT_EQ(coins, std::floor(coins));
+  EXPECT_GE(coins, std::floor(first) + std::floor(second));
+  EXPECT_LE(coins, std::ceil(first) + std::ceil(second));
+}
+
+}  // namespace
