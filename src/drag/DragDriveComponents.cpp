@@ -10,6 +10,8 @@
 #include "drift/CameraEffect.h"
 #include "drift/DriftRaceController.h"
 #include "engine/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "progression/NitroHandler.h"
 #include "progression/PowerUpgrade.h"
 #include "progression/UiController.h"
@@ -33,7 +35,13 @@ void RegisterDragDriveComponents(engine::ComponentRegistry& registry, ServiceBin
   RegisterWithoutFields<DragCarMovement>(registry, "DragCarMovement");
   RegisterWithoutFields<AiDragMovement>(registry, "AiDragMovement");
   RegisterWithoutFields<TutorialControlService>(registry, "TutorialControlService");
-  RegisterWithoutFields<NitroHandler>(registry, "NitroHandler");
+  registry.Register<NitroHandler>(
+      "NitroHandler", [](NitroHandler& nitro, const engine::ContentNode& node, engine::PrefabContext& context) {
+        context.ResolveComponent<engine::ui::Button>(
+            node, "nitroButton", [&nitro](engine::ui::Button& b) { nitro.nitroButton = &b; });
+        context.ResolveComponent<engine::ui::Text>(
+            node, "nitroCountText", [&nitro](engine::ui::Text& t) { nitro.nitroCountText = &t; });
+      });
 
   services.SceneObject<NitroHandler>("NitroHandler");
   services.ContainerMade<EnemyCarUpgradeService>("EnemyCarUpgradeService");

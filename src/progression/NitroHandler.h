@@ -8,6 +8,11 @@
 #include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
 namespace tl {
 
 class DragCarMovement;
@@ -17,6 +22,9 @@ class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSour
   static constexpr const char* kNitroCountKey = "NitroCount";
   static constexpr int kStartingNitroCount = 3;
 
+  engine::ui::Button* nitroButton = nullptr;
+  engine::ui::Text* nitroCountText = nullptr;
+
   void Construct(DragCarMovement& dragCarMovement);
 
   int nitroCount() const;
@@ -24,8 +32,14 @@ class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSour
 
   // Spends a charge only when one is in stock and the car can take it now.
   void UseNitro();
+  // Shows the stock on the button.
+  void UpdateText();
 
   void WriteSnapshot(nlohmann::json& game) const override;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
 
  private:
   DragCarMovement* _dragCarMovement = nullptr;
