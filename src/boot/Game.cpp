@@ -9,6 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioMixer.h"
 #include "toolkit/core/ToluToolKit.h"
 #include "toolkit/ui/ToolkitDriver.h"
 
@@ -37,6 +38,7 @@ Game::Game(GameOptions options)
   if (_options.remoteConfig) toolkit.remoteConfigFile = *_options.remoteConfig;
   ToluToolKit::Configure(toolkit);
   engine::Resources::Use(&_content, &_prefabs);
+  engine::AudioMixer::Global().LoadClips(_content);
 
   _world = std::make_unique<engine::World>();
   _world->SetPreferences(_preferences.get());
