@@ -55,6 +55,9 @@ void BM_DriftingHomeScreenFrame(benchmark::State& state) {
   }
   fs::remove_all(data);
 }
-BENCHMARK(BM_DriftingHomeScreenFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DriftingHomeScreenFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -56,6 +56,8 @@ int CoinsSpawner::CoinsInFlight() const {
                 : 0;
 }
 
-void CoinsSpawner::WriteSnapshot(nlohmann::json& game) const { game["coinsInFlight"] = CoinsInFlight(); }
+void CoinsSpawner::WriteSnapshot(nlohmann::json& game) const {
+  game["coinsInFlight"] = CoinsInFlight();
+}
 
 }  // namespace tl

@@ -26,10 +26,9 @@
 namespace tl {
 
 void DriftCarController::Construct(PlayerInputService& playerInputService,
-                                   CircularMovement& circularMovement,
-                                   EngineLimiter& engineLimiter, UiController& uiController,
-                                   AudioService& audioService, PowerUpgrade& powerUpgrade,
-                                   SpeedReward& speedReward) {
+                                   CircularMovement& circularMovement, EngineLimiter& engineLimiter,
+                                   UiController& uiController, AudioService& audioService,
+                                   PowerUpgrade& powerUpgrade, SpeedReward& speedReward) {
   _playerInputService = &playerInputService;
   _circularMovement = &circularMovement;
   _engineLimiter = &engineLimiter;
@@ -58,15 +57,14 @@ void DriftCarController::InputSubscription() {
   });
   // The UI test runs only when the pair changes with both flags up: a press that begins on a
   // button never accelerates, even after the finger slides off it.
-  _inputSubscription =
-      engine::CombineLatest(_playerInputService->onMouseButton(),
-                            _engineLimiter->onEngineLimiterStateChanged(),
-                            [](bool isButtonHold, bool isLimiterReady) {
-                              return std::pair{isButtonHold, isLimiterReady};
-                            })
-          .Subscribe([this](const std::pair<bool, bool>& pair) {
-            _accelerating = pair.first && pair.second && !IsUiTap();
-          });
+  _inputSubscription = engine::CombineLatest(_playerInputService->onMouseButton(),
+                                             _engineLimiter->onEngineLimiterStateChanged(),
+                                             [](bool isButtonHold, bool isLimiterReady) {
+                                               return std::pair{isButtonHold, isLimiterReady};
+                                             })
+                           .Subscribe([this](const std::pair<bool, bool>& pair) {
+                             _accelerating = pair.first && pair.second && !IsUiTap();
+                           });
 }
 
 bool DriftCarController::IsUiTap() const { return tl::IsUiTap(_eventSystem, _graphicRaycaster); }
@@ -115,8 +113,8 @@ void DriftCarController::EnableDrift() {
   const float b = _tuningBumperValue;
   const float r = _speedReward->speedRewardValue;
   const float p = _powerUpgrade->powerUpgradeCircularMovementSpeed();
-  ChangeDriftState({true, kDriftSkidMarkTime, b * ((p + kDriftSpeedFactor) * r), kDriftRadius,
-                    kDriftYaw});
+  ChangeDriftState(
+      {true, kDriftSkidMarkTime, b * ((p + kDriftSpeedFactor) * r), kDriftRadius, kDriftYaw});
 }
 
 void DriftCarController::DisableDrift() {
@@ -144,7 +142,8 @@ void DriftCarController::ChangeDriftState(const DriftPose& pose) {
   }
   _speedRoutine = StartCoroutine(_circularMovement->SetSpeed(pose.speedTarget, kSpeedRampSeconds));
   _radiusRoutine = StartCoroutine(_circularMovement->SetRadius(pose.radius, kRadiusRampSeconds));
-  _rotateRoutine = StartCoroutine(RotateObjectSmoothly(pose.yaw, kBodyRampSeconds, *carModelTransform));
+  _rotateRoutine =
+      StartCoroutine(RotateObjectSmoothly(pose.yaw, kBodyRampSeconds, *carModelTransform));
 }
 
 engine::Routine DriftCarController::RotateObjectSmoothly(float targetAngle, float duration,
@@ -172,7 +171,8 @@ float DriftCarController::GetShownSpeed() const {
   const float t = engine::Mathf::Clamp01((s - r * b) / ((p + 0.5f) * r * b));
   const float low = r * static_cast<float>(_carInfo->minDriftSpeed) * b;
   const float high =
-      r * static_cast<float>(_carInfo->maxDriftSpeed + _powerUpgrade->powerUpgradeMaxSpeedValue()) * b;
+      r * static_cast<float>(_carInfo->maxDriftSpeed + _powerUpgrade->powerUpgradeMaxSpeedValue()) *
+      b;
   return low + (high - low) * t;
 }
 

@@ -3,9 +3,9 @@
 #include "boot/PlayerInputService.h"
 #include "boot/ServiceBindings.h"
 #include "drag/ModelLoader.h"
+#include "drift/CircularMovement.h"
 #include "drift/Coin.h"
 #include "drift/CoinsSpawner.h"
-#include "drift/CircularMovement.h"
 #include "drift/DragEnvironment.h"
 #include "drift/DriftCarController.h"
 #include "drift/DriftEnvironment.h"
@@ -48,9 +48,8 @@ void RegisterPlain(engine::ComponentRegistry& registry, const char* typeName) {
 // A field naming an object whose transform is wanted.
 void ResolveTransform(PrefabContext& context, const ContentNode& node, const char* field,
                       engine::Transform*& target) {
-  context.ResolveObject(node, field, [&target](engine::GameObject& object) {
-    target = &object.transform();
-  });
+  context.ResolveObject(node, field,
+                        [&target](engine::GameObject& object) { target = &object.transform(); });
 }
 
 void ReadDriftCarController(DriftCarController& controller, const ContentNode& node,
@@ -82,7 +81,8 @@ void ReadDragEnvironment(DragEnvironment& environment, const ContentNode& node,
 
 void ReadCoinsSpawner(CoinsSpawner& spawner, const ContentNode& node, PrefabContext& context) {
   context.ResolveComponent<DriftCarController>(
-      node, "driftCarController", [&spawner](DriftCarController& c) { spawner.driftCarController = &c; });
+      node, "driftCarController",
+      [&spawner](DriftCarController& c) { spawner.driftCarController = &c; });
   context.ResolveComponent<engine::ui::RectTransform>(
       node, "coinStartPosition",
       [&spawner](engine::ui::RectTransform& r) { spawner.coinStartPosition = &r; });
@@ -101,8 +101,8 @@ void ReadCoin(Coin& coin, const ContentNode& node, PrefabContext& context) {
 }
 
 void ReadMoney(Money& money, const ContentNode& node, PrefabContext& context) {
-  context.ResolveComponent<engine::ui::Text>(node, "moneyText",
-                                             [&money](engine::ui::Text& t) { money.moneyText = &t; });
+  context.ResolveComponent<engine::ui::Text>(
+      node, "moneyText", [&money](engine::ui::Text& t) { money.moneyText = &t; });
   ResolveTransform(context, node, "coinImage", money.coinImage);
   if (node.Has("blinkStrength")) money.blinkStrength = node.Vec3("blinkStrength");
 }
@@ -111,8 +111,8 @@ void ReadCarUpgradeService(CarUpgradeService& service, const ContentNode& node,
                            PrefabContext& context) {
   context.ResolveComponent<TireUpgrade>(node, "tireUpgrade",
                                         [&service](TireUpgrade& u) { service.tireUpgrade = &u; });
-  context.ResolveComponent<PowerUpgrade>(node, "powerUpgrade",
-                                         [&service](PowerUpgrade& u) { service.powerUpgrade = &u; });
+  context.ResolveComponent<PowerUpgrade>(
+      node, "powerUpgrade", [&service](PowerUpgrade& u) { service.powerUpgrade = &u; });
   context.ResolveComponent<IncomeUpgrade>(
       node, "incomeUpgrade", [&service](IncomeUpgrade& u) { service.incomeUpgrade = &u; });
 }

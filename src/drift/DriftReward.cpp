@@ -17,15 +17,17 @@ void DriftReward::Construct(DriftCarController& driftCarController,
   _incomeReward = &incomeReward;
 }
 
-void DriftReward::StartMoneyRoutine() { _moneyRoutine = StartCoroutine(AddMoneyWhileAccelerating()); }
+void DriftReward::StartMoneyRoutine() {
+  _moneyRoutine = StartCoroutine(AddMoneyWhileAccelerating());
+}
 
 void DriftReward::StopMoneyRoutine() {
   if (_moneyRoutine) StopCoroutine(_moneyRoutine);
 }
 
 float DriftReward::CalculateIncome() const {
-  const float base = _incomeUpgrade->incomeUpgradeValue() + _leagueControlService->GetIncomeBaseValue() +
-                     _tuningNeonValue;
+  const float base = _incomeUpgrade->incomeUpgradeValue() +
+                     _leagueControlService->GetIncomeBaseValue() + _tuningNeonValue;
   return _tuningWindowValue *
          (_tuningSponsorValue * (base * static_cast<float>(_incomeReward->incomeRewardValue)));
 }

@@ -44,8 +44,8 @@ TEST_F(Circling, TheCarStartsAlongPlusXAndTurnsClockwiseFacingAwayFromTheCentre)
   const glm::vec3 expected{10 + std::cos(a) * 3.75f, 0.5f, -2 - std::sin(a) * 3.75f};
   EXPECT_NEAR(glm::distance(car.transform().position(), expected), 0, 1e-4);
   EXPECT_NEAR(car.transform().position().z, -5.75f, 0.1f);
-  EXPECT_NEAR(glm::distance(car.transform().forward(), glm::vec3(std::cos(a), 0, -std::sin(a))),
-              0, 1e-4);
+  EXPECT_NEAR(glm::distance(car.transform().forward(), glm::vec3(std::cos(a), 0, -std::sin(a))), 0,
+              1e-4);
 }
 
 TEST_F(Circling, OneCircleTakesTwoPiSecondsAtSpeedOne) {

@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 TEST(DriftHomeScript, HoldingThroughATripEarnsTheLeaguesIncomeCoinByCoin) {
   testing_support::TempDir dir;
   const fs::path script = fs::path(TORQUE_SOURCE_DIR) / "tests/game/scripts/drift_home.txt";
-  const auto run = testing_support::RunGame(
-      "--script \"" + script.string() + "\" --dump \"" + (dir / "dump.jsonl").string() +
-          "\" --data-dir \"" + (dir / "data").string() + "\" --seed 1",
-      dir.path());
+  const auto run = testing_support::RunGame("--script \"" + script.string() + "\" --dump \"" +
+                                                (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                                (dir / "data").string() + "\" --seed 1",
+                                            dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::map<std::string, nlohmann::json> dump;
   std::map<std::string, double> time;

@@ -121,8 +121,11 @@ TEST_F(Limiter, TheBarColourBlendsFromWhiteToPureRed) {
     float value;
     glm::vec4 color;
   };
-  const Case cases[] = {{-1, {1, 1, 1, 1}}, {0, {1, 1, 1, 1}}, {0.25f, {1, 0.75f, 0.75f, 1}},
-                        {1, {1, 0, 0, 1}}, {1.5f, {1, 0, 0, 1}}};
+  const Case cases[] = {{-1, {1, 1, 1, 1}},
+                        {0, {1, 1, 1, 1}},
+                        {0.25f, {1, 0.75f, 0.75f, 1}},
+                        {1, {1, 0, 0, 1}},
+                        {1.5f, {1, 0, 0, 1}}};
   for (const Case& c : cases) {
     rig.uiController->UpdateBarColor(c.value);
     EXPECT_EQ(rig.barFill->color(), c.color) << c.value;

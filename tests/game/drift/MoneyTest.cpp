@@ -17,12 +17,12 @@ TEST(ToUiFormat, CompactsMoneyTheWayEveryLabelShowsIt) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "0"},         {0.5f, "0.5"},      {12.4f, "12"},       {999.7f, "1000"},
-      {1000, "1K"},     {1500, "1.5K"},     {1234567, "1.23M"},  {2000000, "2M"},
-      {999999, "1000K"}, {3.5e9f, "3.5B"},  {-5, "-5"},          {1, "1"},
-      {4.2e12f, "4.2T"}, {1.5e15f, "1500T"},
+      {0, "0"},       {0.5f, "0.5"},      {12.4f, "12"},     {999.7f, "1000"},   {1000, "1K"},
+      {1500, "1.5K"}, {1234567, "1.23M"}, {2000000, "2M"},   {999999, "1000K"},  {3.5e9f, "3.5B"},
+      {-5, "-5"},     {1, "1"},           {4.2e12f, "4.2T"}, {1.5e15f, "1500T"},
   };
-  for (const Case& c : cases) EXPECT_EQ(tl::FloatToUiExtension::ToUiFormat(c.value), c.text) << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(tl::FloatToUiExtension::ToUiFormat(c.value), c.text) << c.value;
 }
 
 struct Wallet : testing::Test {
