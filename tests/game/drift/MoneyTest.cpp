@@ -44,6 +44,13 @@ TEST_F(Wallet, AnAnimatedCreditArrivesWithItsCoinAsAWholeNumber) {
   EXPECT_EQ(money.realAmount(), 2);
 }
 
+TEST_F(Wallet, WithoutACoinSpawnerAnAnimatedCreditIsStillPaid) {
+  tl::CoinsSpawner::Instance = nullptr;
+  money.Add(MoneyType::Real, 2.7f, true);
+  tl::CoinsSpawner::Instance = rig.coins;
+  EXPECT_EQ(money.realAmount(), 2);
+}
+
 TEST_F(Wallet, APlainCreditArrivesAtOnceWithItsFraction) {
   money.Add(MoneyType::Real, 2.7f, false);
   EXPECT_FLOAT_EQ(money.realAmount(), 2.7f);
