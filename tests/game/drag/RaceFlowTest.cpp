@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/progression/RaceGame.h"
+#include "drag/AiDragMovement.h"
+#include "drag/DragCarMovement.h"
+#include "drag/DragRaceController.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/EndRaceScreen.h"
+#include "progression/UiController.h"
+
+namespace {
+
+class RaceFlowTest : public race_test::RaceGame {
+ protected:
+  void SetUp() override { Boot(); }
+
+  std::string Countdown() { return Component<engine::ui::Text>("countdownText").text(); }
+  tl::DragRaceController& race() { return Get<tl::DragRaceController>(); }
+  engine::Transform& player() { return Get<tl::DragCarMovement>().transform(); }
+  engine::Transform& opponent() { return Get<tl::AiDragMovement>().transform(); }
+  glm::vec3 Finish() { return Object("FinishLine").transform().position(); }
+  bool EndScreenShown() { return Object("EndRaceScreen").activeSelf(); }
+  bool WinShown() { return Object("winScreen").activeSelf(); }
+
+  // From the home screen to the start signal: the race button, a tap, "3", "2", "1", "Go!".
+  void RaceToTheStart() {
+    Press("dragButton");
+    TapTrack();
+    while (Countdown() != "Go!") Frames(1);
+    while (Countdown() == "Go!") Frames(1);
+  }
+};
+
+TEST_F(RaceFlowTest, ATapOnTheDashboardStartsNothingAndTheNextTapOnTheTrackCountsDown) {
+  Press("dragButton");
+  Seconds(1);
+  Press("TachometerDial");
+  Seconds(2);
+  EXPECT_EQ(Countdown(), "");
+  TapTrack();
+  EXPECT_EQ(Countdown(), "3");
+  Seconds(1);
+  EXPECT_EQ(Countdown(), "2");
+  Seconds(1);
+  EXPECT_EQ(Countdown(), "1");
+  Seconds(1);
+  EXPECT_EQ(Countdown(), "Go!");
+  const glm::vec3 waiting = player().position();
+  Seconds(1);
+  EXPECT_EQ(Countdown(), "");
+  Frames(2);
+  EXPECT_GT(player().position().z, waiting.z) << "the cars leave when Go! clears";
+  EXPECT_TRUE(Object("dragBarsPanel").activeSelf());
+}
+
+TEST_F(RaceFlowTest, AnOpponentFinishingFirstIsTimedThereAndTheResultWaitsForThePlayer) {
+  RaceToTheStart();
+  Seconds(2);
+  opponent().SetPosition(Finish());
+  Frames(1);
+  const float aiTime = race().aiTime();
+  EXPECT_GT(aiTime, 2);
+  Seconds(3);
+  EXPECT_FALSE(EndScreenShown()) << "the race ends only through the player's finish";
+  EXPECT_FLOAT_EQ(race().aiTime(), aiTime);
+  player().SetPosition(Finish());
+  Frames(1);
+  EXPECT_GT(race().playerTime(), aiTime);
+  EXPECT_FALSE(Object("dragBarsPanel").activeSelf());
+  Frames(29);
+  EXPECT_FALSE(EndScreenShown());
+  Frames(1);
+  EXPECT_TRUE(EndScreenShown()) << "one second after the player's finish";
+  EXPECT_TRUE(Object("loseScreen").activeSelf());
+  EXPECT_FALSE(WinShown());
+}
+
+TEST_F(RaceFlowTest, ATieGoesToThePlayer) {
+  RaceToTheStart();
+  Seconds(2);
+  player().SetPosition(Finish());
+  opponent().SetPosition(Finish());
+  Seconds(1.1);
+  EXPECT_EQ(race().playerTime(), race().aiTime());
+  EXPECT_TRUE(WinShown());
+  EXPECT_EQ(Component<engine::ui::Text>("differenceTextWin").text(), "+ 0.0000");
+}
+
+TEST_F(RaceFlowTest, AfterTheEndScreenTheNextRaceStartsAfreshAtThreeInFirstGear) {
+  RaceToTheStart();
+  Seconds(2);
+  player().SetPosition(Finish());
+  opponent().SetPosition(Finish());
+  Seconds(1.1);
+  Press("noThanksButton");
+  EXPECT_FALSE(EndScreenShown());
+  EXPECT_FALSE(Object("DragEnvironment").activeSelf()) << "the strip is hidden in drift mode";
+  EXPECT_EQ(race().playerTime(), 0);
+  Seconds(1);
+
+  Press("dragButton");
+  EXPECT_EQ(Get<tl::DragCarMovement>().GetCurrentGear(), 1);
+  EXPECT_TRUE(Object("DragEnvironment").activeSelf());
+  TapTrack();
+  EXPECT_EQ(Countdown(), "3");
+}
+
+TEST_F(RaceFlowTest, StoppingARaceThatNeverFinishedResetsItAndHidesTheStrip) {
+  RaceToTheStart();
+  Seconds(3);
+  Get<tl::UiController>().StartDriftButton(false);
+  EXPECT_FALSE(Object("DragEnvironment").activeSelf());
+  EXPECT_EQ(Get<tl::DragCarMovement>().GetCurrentGear(), 1);
+  EXPECT_FLOAT_EQ(Get<tl::DragCarMovement>().currentSpeed(), 0);
+  EXPECT_FLOAT_EQ(Component<engine::ui::Image>("dragBarPlayer").fillAmount(), 0);
+  Seconds(5);
+  EXPECT_FALSE(EndScreenShown()) << "no stale finish check is left running";
+}
+
+}  // namespace
