@@ -76,14 +76,18 @@ TEST(DriftHomeScript, HoldingThroughATripEarnsTheLeaguesIncomeCoinByCoin) {
   EXPECT_EQ(dump["wait.4"]["coinsInFlight"], 0);
   EXPECT_EQ(dump["wait.4"]["money"]["real"], total);
 
-  // One coin for each sample the two drifts covered: a drift of t seconds covers floor(t) or
-  // ceil(t) of the once-a-second samples.
+  // One coin for each sample a drift covered: a drift of t seconds covers floor(t) or ceil(t) of
+  // the once-a-second samples. Just after the trip the first drift's coins are all earned.
+  auto covers = [](double seconds, float coins) {
+    return coins >= std::floor(seconds) && coins <= std::ceil(seconds);
+  };
   const double first = time["tripped"] - time["pressed"] + 1.0 / 30;
   const double second = time["released"] - time["rearmed"];
-  const float coins = total / static_cast<float>(perCoin);
-  EXPECT_EQ(coins, std::floor(coins));
-  EXPECT_GE(coins, std::floor(first) + std::floor(second));
-  EXPECT_LE(coins, std::ceil(first) + std::ceil(second));
+  const float firstCoins = earned("tripped.held") / static_cast<float>(perCoin);
+  const float secondCoins = total / static_cast<float>(perCoin) - firstCoins;
+  EXPECT_TRUE(covers(first, firstCoins)) << first << " s, " << firstCoins << " coins";
+  EXPECT_TRUE(covers(second, secondCoins)) << second << " s, " << secondCoins << " coins";
+  EXPECT_GE(secondCoins, 2);
 }
 
 }  // namespace
