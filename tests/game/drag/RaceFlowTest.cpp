@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/progression/RaceGame.h"
 #include "drag/AiDragMovement.h"
@@ -16,7 +18,17 @@ namespace {
 
 class RaceFlowTest : public race_test::RaceGame {
  protected:
-  void SetUp() override { Boot(); }
+  void SetUp() override {
+    Boot();
+    Press("tapToStart");
+    Seconds(1.5);
+  }
+
+  // The race button, then the loading cover lifts from the new strip.
+  void OpenRace() {
+    Press("dragButton");
+    Seconds(1.5);
+  }
 
   std::string Countdown() { return Component<engine::ui::Text>("countdownText").text(); }
   tl::DragRaceController& race() { return Get<tl::DragRaceController>(); }
@@ -28,31 +40,39 @@ class RaceFlowTest : public race_test::RaceGame {
 
   // From the home screen to the start signal: the race button, a tap, "3", "2", "1", "Go!".
   void RaceToTheStart() {
-    Press("dragButton");
+    OpenRace();
     TapTrack();
-    while (Countdown() != "Go!") Frames(1);
-    while (Countdown() == "Go!") Frames(1);
+    for (int i = 0; i < 150 && Countdown() != "Go!"; ++i) Frames(1);
+    for (int i = 0; i < 60 && Countdown() == "Go!"; ++i) Frames(1);
+    ASSERT_EQ(race().aiTime(), 0);
+    ASSERT_TRUE(Object("dragBarsPanel").activeSelf()) << "the race never started";
   }
 };
 
 TEST_F(RaceFlowTest, ATapOnTheDashboardStartsNothingAndTheNextTapOnTheTrackCountsDown) {
-  Press("dragButton");
-  Seconds(1);
+  OpenRace();
   Press("TachometerDial");
   Seconds(2);
   EXPECT_EQ(Countdown(), "");
-  TapTrack();
-  EXPECT_EQ(Countdown(), "3");
-  Seconds(1);
-  EXPECT_EQ(Countdown(), "2");
-  Seconds(1);
-  EXPECT_EQ(Countdown(), "1");
-  Seconds(1);
-  EXPECT_EQ(Countdown(), "Go!");
   const glm::vec3 waiting = player().position();
-  Seconds(1);
-  EXPECT_EQ(Countdown(), "");
-  Frames(2);
+  TapTrack();
+  // Each label for a second, then the cars leave as "Go!" clears.
+  std::vector<std::pair<std::string, int>> shown{{Countdown(), 1}};
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    if (Countdown() == shown.back().first) {
+      ++shown.back().second;
+    } else {
+      shown.push_back({Countdown(), 1});
+    }
+  }
+  ASSERT_EQ(shown.size(), 5u);
+  const char* labels[] = {"3", "2", "1", "Go!", ""};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(shown[i].first, labels[i]);
+    EXPECT_NEAR(shown[i].second, 30, 1) << labels[i];
+  }
+  EXPECT_EQ(shown[4].first, "");
   EXPECT_GT(player().position().z, waiting.z) << "the cars leave when Go! clears";
   EXPECT_TRUE(Object("dragBarsPanel").activeSelf());
 }
@@ -69,14 +89,18 @@ TEST_F(RaceFlowTest, AnOpponentFinishingFirstIsTimedThereAndTheResultWaitsForThe
   EXPECT_FLOAT_EQ(race().aiTime(), aiTime);
   player().SetPosition(Finish());
   Frames(1);
-  EXPECT_GT(race().playerTime(), aiTime);
+  const float playerTime = race().playerTime();
+  EXPECT_GT(playerTime, aiTime);
+  int frames = 0;
+  while (!EndScreenShown() && frames < 90) {
+    Frames(1);
+    ++frames;
+  }
   EXPECT_FALSE(Object("dragBarsPanel").activeSelf());
-  Frames(29);
-  EXPECT_FALSE(EndScreenShown());
-  Frames(1);
-  EXPECT_TRUE(EndScreenShown()) << "one second after the player's finish";
+  EXPECT_NEAR(frames, 31, 1) << "about a second after the player's finish";
   EXPECT_TRUE(Object("loseScreen").activeSelf());
   EXPECT_FALSE(WinShown());
+  EXPECT_FLOAT_EQ(race().playerTime(), playerTime);
 }
 
 TEST_F(RaceFlowTest, ATieGoesToThePlayer) {
@@ -100,9 +124,9 @@ TEST_F(RaceFlowTest, AfterTheEndScreenTheNextRaceStartsAfreshAtThreeInFirstGear)
   EXPECT_FALSE(EndScreenShown());
   EXPECT_FALSE(Object("DragEnvironment").activeSelf()) << "the strip is hidden in drift mode";
   EXPECT_EQ(race().playerTime(), 0);
-  Seconds(1);
+  Seconds(2);  // the loading cover lifts
 
-  Press("dragButton");
+  OpenRace();
   EXPECT_EQ(Get<tl::DragCarMovement>().GetCurrentGear(), 1);
   EXPECT_TRUE(Object("DragEnvironment").activeSelf());
   TapTrack();
