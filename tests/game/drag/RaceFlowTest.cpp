@@ -49,9 +49,9 @@ class RaceFlowTest : public race_test::RaceGame {
   }
 };
 
-TEST_F(RaceFlowTest, ATapOnTheDashboardStartsNothingAndTheNextTapOnTheTrackCountsDown) {
+TEST_F(RaceFlowTest, ATapOnTheNitroButtonStartsNothingAndTheNextTapOnTheTrackCountsDown) {
   OpenRace();
-  Press("TachometerDial");
+  Press("nitroButton");
   Seconds(2);
   EXPECT_EQ(Countdown(), "");
   const glm::vec3 waiting = player().position();
