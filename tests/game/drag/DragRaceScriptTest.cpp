@@ -63,6 +63,12 @@ TEST(DragRaceScript, ARaceWonWithGoodShiftsPaysTheRewardAndCountsTheLevel) {
     if (event["event"] != "progression") continue;
     progression.push_back(event["status"]);
     EXPECT_EQ(event["progression"][1], "1");
+    if (event["status"] != "Start") continue;
+    // A new player's first race: level 1, cycle 1, index 1, a regular level.
+    EXPECT_EQ(event["fields"]["level_number"], 1);
+    EXPECT_EQ(event["fields"]["level_cycle_number"], 1);
+    EXPECT_EQ(event["fields"]["level_position"], 1);
+    EXPECT_EQ(event["fields"]["level_type"], "Regular");
   }
   EXPECT_EQ(progression, (std::vector<std::string>{"Start", "Complete"}));
 }

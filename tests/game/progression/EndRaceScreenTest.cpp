@@ -8,6 +8,7 @@
 #include "game/progression/RaceGame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/EndRaceScreen.h"
 #include "progression/LevelPanelSwitcher.h"
 #include "progression/Money.h"
 #include "progression/Roulette.h"
@@ -84,6 +85,19 @@ TEST_F(EndRaceScreenTest, TheAdPaysTheRouletteValueAtTheMomentItCompletesAndOnly
   EXPECT_EQ(static_cast<int>(paid) % 120, 0);
   EXPECT_GE(paid, 240);
   EXPECT_FALSE(Object("EndRaceScreen").activeSelf());
+}
+
+TEST_F(EndRaceScreenTest, AnAdThatCompletesAfterThePlainRewardWasTakenPaysNothingMore) {
+  Boot();
+  Seconds(2);
+  const float before = Money();
+  Get<tl::UiController>().ShowEndRaceScreen(10, 11, 1);
+  Press("rewardButton");
+  // The plain reward is taken while the advertisement still runs.
+  Get<tl::EndRaceScreen>().Win(false);
+  EXPECT_FLOAT_EQ(Money(), before + 120);
+  Seconds(30);
+  EXPECT_FLOAT_EQ(Money(), before + 120);
 }
 
 TEST_F(EndRaceScreenTest, ALossPaysTheConsolationAndLeavesEveryCounterAlone) {
