@@ -35,7 +35,8 @@ void BM_DragRaceFrame(benchmark::State& state) {
     tl::Game game(options);
     game.Start();
     engine::World& world = game.world();
-    for (int frame = 0; frame < 300 && !world.FindObjectOfType<tl::LeagueControlService>(); ++frame) {
+    for (int frame = 0; frame < 300 && !world.FindObjectOfType<tl::LeagueControlService>();
+         ++frame) {
       Run(game, 1);
     }
     auto* ui = world.FindObjectOfType<tl::UiController>();
@@ -69,6 +70,9 @@ void BM_DragRaceFrame(benchmark::State& state) {
   }
   fs::remove_all(data);
 }
-BENCHMARK(BM_DragRaceFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragRaceFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -18,9 +18,13 @@ void SdkEventHandler::LevelStartEvent() {
       _levelPanelSwitcher->currentUiLevel(), 1, _levelPanelSwitcher->currentUiLevel(), "Regular");
 }
 
-void SdkEventHandler::LevelWinEvent() { ToluToolKit::Instance().analyticsManager()->SendLevelCompleted(); }
+void SdkEventHandler::LevelWinEvent() {
+  ToluToolKit::Instance().analyticsManager()->SendLevelCompleted();
+}
 
-void SdkEventHandler::LevelLoseEvent() { ToluToolKit::Instance().analyticsManager()->SendLevelFailed(); }
+void SdkEventHandler::LevelLoseEvent() {
+  ToluToolKit::Instance().analyticsManager()->SendLevelFailed();
+}
 
 void SdkEventHandler::ShowInterstitialAd(const std::string& placementID) {
   ToluToolKit::Instance().adManager()->ShowInterstitialAd(placementID);

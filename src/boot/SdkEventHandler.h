@@ -17,7 +17,8 @@ class SdkEventHandler {
  public:
   using Dependencies = engine::Deps<LeagueControlService, LevelPanelSwitcher>;
 
-  SdkEventHandler(LeagueControlService& leagueControlService, LevelPanelSwitcher& levelPanelSwitcher);
+  SdkEventHandler(LeagueControlService& leagueControlService,
+                  LevelPanelSwitcher& levelPanelSwitcher);
 
   void InitializeSdk();
   // Reports the coming race as started, under the game-wide level number.

@@ -1,8 +1,7 @@
 #include "drag/CarStatsUI.h"
 
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "drag/DragCarMovement.h"
 #include "engine/Mathf.h"
@@ -20,7 +19,9 @@ void CarStatsUI::Construct(DragCarMovement& dragCarMovement, SpeedUnitService& s
   _speedUnitService = &speedUnitService;
 }
 
-void CarStatsUI::StartUpdateStatsRoutine() { _updateStatsRoutine = StartCoroutine(UpdateStatsRoutine()); }
+void CarStatsUI::StartUpdateStatsRoutine() {
+  _updateStatsRoutine = StartCoroutine(UpdateStatsRoutine());
+}
 
 void CarStatsUI::StopUpdateStatsRoutine() {
   if (_updateStatsRoutine) StopCoroutine(_updateStatsRoutine);
@@ -47,9 +48,8 @@ void CarStatsUI::UpdateGamePanel() {
   const int shownGear = _dragCarMovement->GetCurrentGear();
   currentGearText->SetText(std::to_string(shownGear));
   previousGearText->SetText(shownGear > 1 ? std::to_string(shownGear - 1) : "");
-  nextGearText->SetText(shownGear < _dragCarMovement->GetAllGearsLenght()
-                            ? std::to_string(shownGear + 1)
-                            : "");
+  nextGearText->SetText(
+      shownGear < _dragCarMovement->GetAllGearsLenght() ? std::to_string(shownGear + 1) : "");
 }
 
 void CarStatsUI::SetGlowColor(const glm::vec4& color) {

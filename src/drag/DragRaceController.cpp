@@ -1,9 +1,8 @@
 #include "drag/DragRaceController.h"
 
 #include <exception>
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "boot/UiTap.h"
 #include "drag/AiDragMovement.h"
@@ -73,10 +72,10 @@ void DragRaceController::StartDragRace() {
 void DragRaceController::AsyncDragEnvironmentLoad() {
   DestroyPreviousEnvironment();
   try {
-    _currentDragEnvironment =
-        &_modelLoader->LoadCurrentDragEnvironmentModelAsync(environment->transform(),
-                                                            _environmentLoadedSubject)
-             .Result();
+    _currentDragEnvironment = &_modelLoader
+                                   ->LoadCurrentDragEnvironmentModelAsync(environment->transform(),
+                                                                          _environmentLoadedSubject)
+                                   .Result();
     _renderingSettings->ChangeRenderSettings(_currentDragEnvironment->renderState);
     finishLine->SetPosition(_currentDragEnvironment->finish->position());
   } catch (...) {
@@ -88,8 +87,8 @@ void DragRaceController::AsyncPlayerModelLoad() {
   _dragCarMovement->DestroyPreviousCarModel();
   try {
     _carModel = &_modelLoader
-                     ->LoadCurrentCarModelAsync(_dragCarMovement->transform(), glm::quat(1, 0, 0, 0),
-                                                _carModelLoadedSubject, true)
+                     ->LoadCurrentCarModelAsync(_dragCarMovement->transform(),
+                                                glm::quat(1, 0, 0, 0), _carModelLoadedSubject, true)
                      .Result();
     _dragCarMovement->InitializeModel(*_carModel);
     _dragCarMovement->StartSoundRoutine();
@@ -142,7 +141,9 @@ engine::Routine DragRaceController::CountdownAndStart() {
   StartCheckFinishRoutine();
 }
 
-void DragRaceController::StartCheckFinishRoutine() { _checkFinishRoutine = StartCoroutine(CheckFinishRoutine()); }
+void DragRaceController::StartCheckFinishRoutine() {
+  _checkFinishRoutine = StartCoroutine(CheckFinishRoutine());
+}
 
 void DragRaceController::StopCheckFinishRoutine() {
   if (_checkFinishRoutine) StopCoroutine(_checkFinishRoutine);

@@ -72,7 +72,8 @@ ModelLoader::Task<CarModel> ModelLoader::LoadCurrentAiCarModelAsync(engine::Tran
                                                                     const glm::quat& rotation,
                                                                     Observer& observer) {
   return Run<CarModel>([&]() -> CarModel& {
-    CarModel& opponent = PlaceCopy(_leagueControlService->GetCurrentDragEnemy(), parent, "opponent");
+    CarModel& opponent =
+        PlaceCopy(_leagueControlService->GetCurrentDragEnemy(), parent, "opponent");
     opponent.transform().SetRotation(rotation);
     observer.OnNext();
     return opponent;

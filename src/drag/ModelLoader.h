@@ -8,7 +8,6 @@
 
 #include <exception>
 #include <functional>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Container.h"

@@ -30,8 +30,8 @@
 #include "progression/League.h"
 #include "progression/LeagueControlService.h"
 #include "progression/LevelPanelSwitcher.h"
-#include "progression/Roulette.h"
 #include "progression/Money.h"
+#include "progression/Roulette.h"
 #include "progression/UiController.h"
 #include "screens/LoadingScreenService.h"
 #include "screens/SpeedUnitService.h"
@@ -82,13 +82,15 @@ template <size_t N>
 void Refs(PrefabContext& context, const ContentNode& node, const char* field,
           std::array<engine::GameObject*, N>& targets) {
   RequireOnePerPanel(node, field, N);
-  context.ResolveComponents<ui::RectTransform>(
-      node, field, [&targets](std::vector<ui::RectTransform*> found) {
-        for (size_t i = 0; i < N; ++i) targets[i] = &found[i]->gameObject();
-      });
+  context.ResolveComponents<ui::RectTransform>(node, field,
+                                               [&targets](std::vector<ui::RectTransform*> found) {
+                                                 for (size_t i = 0; i < N; ++i)
+                                                   targets[i] = &found[i]->gameObject();
+                                               });
 }
 
-void ReadDragRaceController(DragRaceController& c, const ContentNode& node, PrefabContext& context) {
+void ReadDragRaceController(DragRaceController& c, const ContentNode& node,
+                            PrefabContext& context) {
   Ref(context, node, "environment", c.environment);
   Ref(context, node, "startAi", c.startAi);
   Ref(context, node, "startLine", c.startLine);
@@ -144,7 +146,8 @@ void ReadLeagueControlService(LeagueControlService& c, const ContentNode& node,
   Ref(context, node, "previousLeagueText", c.previousLeagueText);
 }
 
-void ReadLevelPanelSwitcher(LevelPanelSwitcher& c, const ContentNode& node, PrefabContext& context) {
+void ReadLevelPanelSwitcher(LevelPanelSwitcher& c, const ContentNode& node,
+                            PrefabContext& context) {
   Refs(context, node, "allLevelsImages", c.allLevelsImages);
   Refs(context, node, "allLevelsCompleteImages", c.allLevelsCompleteImages);
   Refs(context, node, "allLevelsText", c.allLevelsText);

@@ -90,14 +90,16 @@ void EndRaceScreen::ShowLoseScreen(float youTime, float aiTime, float difference
   _sdkEventHandler->LevelLoseEvent();
   loseScreen->SetActive(true);
   differenceTextLose->SetText("- " + engine::NumberFormat::Fixed(std::fabs(difference), 4));
-  rewardText->SetText(FloatToUiExtension::ToUiFormat(_leagueControlService->GetCurrentRewardForLose()));
+  rewardText->SetText(
+      FloatToUiExtension::ToUiFormat(_leagueControlService->GetCurrentRewardForLose()));
   youTimeTextLose->SetText(Seconds(youTime));
   opponentTimeTextLose->SetText(Seconds(aiTime));
 }
 
 void EndRaceScreen::Win(bool reward) {
   winVfx->Stop();
-  const float amount = reward ? roulette->multipliedValue() : _leagueControlService->GetCurrentRewardForWin();
+  const float amount =
+      reward ? roulette->multipliedValue() : _leagueControlService->GetCurrentRewardForWin();
   Money::Instance->Add(MoneyType::Real, amount, false);
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
@@ -110,7 +112,9 @@ void EndRaceScreen::Lose() {
   _tutorialControlService->EnableWindowAfterFirstLose();
 }
 
-float EndRaceScreen::GetRewardValueForWin() const { return _leagueControlService->GetCurrentRewardForWin(); }
+float EndRaceScreen::GetRewardValueForWin() const {
+  return _leagueControlService->GetCurrentRewardForWin();
+}
 
 void EndRaceScreen::HideAll() {
   winScreen->SetActive(false);
@@ -135,7 +139,8 @@ void EndRaceScreen::ReturnToMainMenuEvent() {
   // A delayed call rather than a routine of this screen: the screen is switched off straight
   // after a payout, and the request must still go out.
   engine::DOVirtual::DelayedCall(
-      kReturnDelaySeconds, [this] { _sdkEventHandler->ShowInterstitialAd(kReturnPlacement); }, true);
+      kReturnDelaySeconds, [this] { _sdkEventHandler->ShowInterstitialAd(kReturnPlacement); },
+      true);
 }
 
 }  // namespace tl

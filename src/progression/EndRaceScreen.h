@@ -54,9 +54,9 @@ class EndRaceScreen : public engine::Behaviour<EndRaceScreen> {
   engine::ui::Button* loseRewardButton = nullptr;
   Roulette* roulette = nullptr;
 
-  void Construct(LeagueControlService& leagueControlService,
-                 LevelPanelSwitcher& levelPanelSwitcher, SdkEventHandler& sdkEventHandler,
-                 UiController& uiController, TutorialControlService& tutorialControlService,
+  void Construct(LeagueControlService& leagueControlService, LevelPanelSwitcher& levelPanelSwitcher,
+                 SdkEventHandler& sdkEventHandler, UiController& uiController,
+                 TutorialControlService& tutorialControlService,
                  EnemyCarUpgradeService& enemyCarUpgradeService);
 
   // Times in seconds; difference = opponent time - player time.

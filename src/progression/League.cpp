@@ -35,8 +35,8 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
   league.nameLeague = node.String("nameLeague");
   if (league.nameLeague.empty()) node.Field("nameLeague").Fail("a league needs a name");
   league.carModel = LoadRoot<CarModel>(league, node.Field("carModel"), prefabs, "CarModel");
-  league.driftEnvironment =
-      LoadRoot<DriftEnvironment>(league, node.Field("driftEnvironment"), prefabs, "DriftEnvironment");
+  league.driftEnvironment = LoadRoot<DriftEnvironment>(league, node.Field("driftEnvironment"),
+                                                       prefabs, "DriftEnvironment");
   for (const engine::ContentNode& enemy : node.Array("enemyCarModels")) {
     league.enemyCarModels.push_back(LoadRoot<CarModel>(league, enemy, prefabs, "CarModel"));
   }

@@ -4,11 +4,10 @@
 // league's name must never change once players have saved under it.
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 namespace engine {
 class ContentNode;

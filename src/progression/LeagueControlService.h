@@ -70,10 +70,14 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   DragEnvironment* GetCurrentLeagueRandomDragEnvironmentModel() const;
   // The opponent of the coming race: the league's list at the level counter's opponent index.
   CarModel* GetCurrentDragEnemy() const;
-  int GetCountUniqueEnemies() const { return static_cast<int>(_currentLeague.enemyCarModels.size()); }
+  int GetCountUniqueEnemies() const {
+    return static_cast<int>(_currentLeague.enemyCarModels.size());
+  }
   const std::vector<int>& GetArrayOfTuningPrice() const { return _currentLeague.allTuningPrice; }
   float GetUpgradeBaseValue() const { return static_cast<float>(_currentLeague.baseValue); }
-  float GetUpgradeIncreaseValue() const { return static_cast<float>(_currentLeague.upgradeIncrease); }
+  float GetUpgradeIncreaseValue() const {
+    return static_cast<float>(_currentLeague.upgradeIncrease);
+  }
   float GetIncomeBaseValue() const { return static_cast<float>(_currentLeague.incomeBaseValue); }
   float GetIncomeIncreaseValue() const {
     return static_cast<float>(_currentLeague.incomeIncreaseValue);

@@ -73,12 +73,14 @@ void LevelPanelSwitcher::UpdateLevelUI() {
   const int remainder = (level - 2) % LevelsPerSet;
   const int lastTick = remainder < 4 ? remainder : -1;
   for (int i = 0; i < LevelsPerSet; ++i) {
-    allLevelsImages[i]->SetSprite((i + level - 1) % LevelsPerSet == 0 ? allSprites[1] : allSprites[0]);
+    allLevelsImages[i]->SetSprite((i + level - 1) % LevelsPerSet == 0 ? allSprites[1]
+                                                                      : allSprites[0]);
     allLevelsCompleteImages[i]->SetActive(i <= lastTick);
   }
   // The marked picture belongs one panel to the left of where the loop put it.
   const std::string first = allLevelsImages[0]->sprite();
-  for (int i = 0; i + 1 < LevelsPerSet; ++i) allLevelsImages[i]->SetSprite(allLevelsImages[i + 1]->sprite());
+  for (int i = 0; i + 1 < LevelsPerSet; ++i)
+    allLevelsImages[i]->SetSprite(allLevelsImages[i + 1]->sprite());
   allLevelsImages[LevelsPerSet - 1]->SetSprite(first);
   UpdateText();
 }
@@ -92,7 +94,8 @@ void LevelPanelSwitcher::UpdateText() {
     if (number != gate) continue;
     allLevelsText[j]->SetText("");
     engine::GameObject* panel = allLevelsText[j]->gameObject().parent();
-    panel->GetComponent<engine::ui::Image>()->SetSprite(level == gate ? allSprites[3] : allSprites[2]);
+    panel->GetComponent<engine::ui::Image>()->SetSprite(level == gate ? allSprites[3]
+                                                                      : allSprites[2]);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "progression/Roulette.h"
 
 #include <algorithm>
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"

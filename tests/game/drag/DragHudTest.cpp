@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The angle of a rotation about the screen axis, in degrees within (-180, 180].
 float ScreenDegrees(const glm::quat& rotation) {
   float degrees = glm::degrees(2 * std::atan2(rotation.z, rotation.w));
@@ -21,7 +20,9 @@ float ScreenDegrees(const glm::quat& rotation) {
   return degrees;
 }
 
-float Wrapped(float degrees) { return ScreenDegrees(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1))); }
+float Wrapped(float degrees) {
+  return ScreenDegrees(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+}
 
 class DragHudTest : public drag_test::DragScene {
  protected:
@@ -104,7 +105,8 @@ TEST_F(DragHudTest, TheNeedleSweepsFromMinusFiftyAtRestToMinus275Point6AtTheLimi
   if (player->GetCurrentRpm() < 7000) Frames(1);  // the limiter flickers 7000, 6975, 7000
   ASSERT_FLOAT_EQ(player->GetCurrentRpm(), 7000);
   statsUi->UpdateArrow();
-  EXPECT_NEAR(ScreenDegrees(statsUi->tachometerArrow->transform().rotation()), Wrapped(-275.6f), 1e-3f);
+  EXPECT_NEAR(ScreenDegrees(statsUi->tachometerArrow->transform().rotation()), Wrapped(-275.6f),
+              1e-3f);
 }
 
 TEST_F(DragHudTest, TheGlowBlendsTowardsEachRequestedColourOverATenthOfASecond) {
@@ -132,7 +134,8 @@ TEST_F(DragHudTest, ThePlayersMarkerRidesTheBarAndStopsAtItsEnds) {
                         Case{1, 1, 340}, Case{1.3f, 1, 340}}) {
     uiController->SetProgressToPlayerDragBar(c.progress);
     EXPECT_FLOAT_EQ(uiController->dragBarPlayer->fillAmount(), c.fill) << c.progress;
-    EXPECT_EQ(uiController->dragBarPlayerMark->rectTransform()->localPosition(), glm::vec3(c.markerX, 48, 0))
+    EXPECT_EQ(uiController->dragBarPlayerMark->rectTransform()->localPosition(),
+              glm::vec3(c.markerX, 48, 0))
         << c.progress;
   }
   uiController->SetProgressToOpponentDragBar(0.6f);
@@ -140,14 +143,16 @@ TEST_F(DragHudTest, ThePlayersMarkerRidesTheBarAndStopsAtItsEnds) {
   uiController->SetDragBarsToDefault();
   EXPECT_FLOAT_EQ(uiController->dragBarPlayer->fillAmount(), 0);
   EXPECT_FLOAT_EQ(uiController->dragBarOpponent->fillAmount(), 0);
-  EXPECT_EQ(uiController->dragBarPlayerMark->rectTransform()->localPosition(), glm::vec3(-340, 48, 0));
+  EXPECT_EQ(uiController->dragBarPlayerMark->rectTransform()->localPosition(),
+            glm::vec3(-340, 48, 0));
 }
 
 TEST_F(DragHudTest, SpeedLinesReachFullStrengthAt200KmhAndStayThere) {
   const auto strength = [this] {
     return uiController->dragSpeedLineEffect->material().GetFloat("_Slider");
   };
-  for (auto [kmh, expected] : std::vector<std::pair<float, float>>{{0, 0}, {100, 0.5f}, {200, 1}, {260, 1}}) {
+  for (auto [kmh, expected] :
+       std::vector<std::pair<float, float>>{{0, 0}, {100, 0.5f}, {200, 1}, {260, 1}}) {
     uiController->SetSpeedLineEffect(kmh);
     EXPECT_FLOAT_EQ(strength(), expected) << kmh;
   }

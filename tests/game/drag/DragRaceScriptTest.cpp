@@ -24,7 +24,8 @@ TEST(DragRaceScript, ARaceWonWithGoodShiftsPaysTheRewardAndCountsTheLevel) {
                                             dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::map<std::string, json> at;
-  for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl")) at[dump["label"]] = dump["game"];
+  for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl"))
+    at[dump["label"]] = dump["game"];
 
   EXPECT_GE(at["revving"]["drag"]["player"]["rpm"].get<float>(), 6900);
   EXPECT_EQ(at["revving"]["drag"]["state"], "countdown");
@@ -34,7 +35,8 @@ TEST(DragRaceScript, ARaceWonWithGoodShiftsPaysTheRewardAndCountsTheLevel) {
   for (int shift = 1; shift <= 5; ++shift) {
     const json& player = at["shift" + std::to_string(shift)]["drag"]["player"];
     EXPECT_EQ(player["gear"], shift + 1) << shift;
-    EXPECT_FLOAT_EQ(player["greenZoneBoost"].get<float>(), 1.1f) << "shift " << shift << " in green";
+    EXPECT_FLOAT_EQ(player["greenZoneBoost"].get<float>(), 1.1f)
+        << "shift " << shift << " in green";
   }
   EXPECT_FLOAT_EQ(at["nitro"]["drag"]["player"]["nitroBoost"].get<float>(), 1.2f);
   EXPECT_EQ(at["nitro"]["nitro"].get<int>(), at["start"]["nitro"].get<int>() - 1);
@@ -51,7 +53,8 @@ TEST(DragRaceScript, ARaceWonWithGoodShiftsPaysTheRewardAndCountsTheLevel) {
   EXPECT_FLOAT_EQ(result["money"]["real"].get<float>(), at["home"]["money"]["real"].get<float>());
 
   const json& drift = at["drift"];
-  EXPECT_FLOAT_EQ(drift["money"]["real"].get<float>(), at["home"]["money"]["real"].get<float>() + 120);
+  EXPECT_FLOAT_EQ(drift["money"]["real"].get<float>(),
+                  at["home"]["money"]["real"].get<float>() + 120);
   EXPECT_EQ(drift["drag"]["state"], "idle");
   EXPECT_EQ(drift["league"]["name"], "Rookie");
 

@@ -44,7 +44,8 @@ TEST_F(ModelLoaderTest, EachLoadPlacesACopyUnderItsParentAndSignalsOnce) {
   EXPECT_EQ(notified, 2);
   EXPECT_FALSE(CoverShown()) << "asked to load without the cover, the cover stays down";
   EXPECT_NEAR(glm::dot(car.Result().transform().localRotation(), turned), 1, 1e-5f);
-  EXPECT_EQ(car.Result().carInfo->carStats->maxTorque, league.GetCurrentLeagueCarModel()->carInfo->carStats->maxTorque);
+  EXPECT_EQ(car.Result().carInfo->carStats->maxTorque,
+            league.GetCurrentLeagueCarModel()->carInfo->carStats->maxTorque);
 
   auto withCover = loader.LoadCurrentCarModelAsync(parent().transform(), turned, loaded, true);
   EXPECT_TRUE(CoverShown());
@@ -58,7 +59,8 @@ TEST_F(ModelLoaderTest, EachLoadPlacesACopyUnderItsParentAndSignalsOnce) {
 }
 
 TEST_F(ModelLoaderTest, ALeagueWithoutStripsFailsTheLoadInsideItsTask) {
-  EditLeague([](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
+  EditLeague(
+      [](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
   Start();
   auto track = loader.LoadCurrentDragEnvironmentModelAsync(parent().transform(), loaded);
   EXPECT_TRUE(track.IsFaulted());

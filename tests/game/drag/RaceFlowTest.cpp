@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/progression/RaceGame.h"
 #include "drag/AiDragMovement.h"
 #include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/RaceGame.h"
 #include "progression/EndRaceScreen.h"
 #include "progression/UiController.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/RaceGame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/RaceGame.h"
 #include "progression/EndRaceScreen.h"
 #include "progression/LevelPanelSwitcher.h"
 #include "progression/Money.h"
@@ -165,10 +165,11 @@ TEST_F(RouletteTest, FourSectorsDownAndBackAndAPointerOnAnEdgeKeepsThePreviousMu
     if (angle == 0) lowering = false;
   }
   const std::map<int, int> expectedDown = {{164, 2}, {141, 2}, {140, 2}, {139, 3}, {83, 3}, {82, 3},
-                                           {81, 4}, {28, 4},  {27, 4},  {26, 5},  {1, 5},  {0, 5}};
-  for (const auto& [at, multiplier] : expectedDown) EXPECT_EQ(down[at], multiplier) << "down at " << at;
-  const std::map<int, int> expectedUp = {{1, 5},   {27, 5},  {28, 4},  {82, 4},
-                                         {83, 3},  {140, 3}, {141, 2}, {164, 2}};
+                                           {81, 4},  {28, 4},  {27, 4},  {26, 5},  {1, 5},  {0, 5}};
+  for (const auto& [at, multiplier] : expectedDown)
+    EXPECT_EQ(down[at], multiplier) << "down at " << at;
+  const std::map<int, int> expectedUp = {{1, 5},  {27, 5},  {28, 4},  {82, 4},
+                                         {83, 3}, {140, 3}, {141, 2}, {164, 2}};
   for (const auto& [at, multiplier] : expectedUp) EXPECT_EQ(up[at], multiplier) << "up at " << at;
 }
 

@@ -37,16 +37,19 @@ TEST_F(LeagueControlServiceTest, AStoredLeagueBeyondTheListFallsBackToTheLastOne
 }
 
 TEST_F(LeagueControlServiceTest, DragStripsAreDrawnFromTheLeaguesPool) {
-  EditLeague([](nlohmann::json& league) { league["allDragEnvironments"] = {"tracks/dusk_strip.json"}; });
+  EditLeague(
+      [](nlohmann::json& league) { league["allDragEnvironments"] = {"tracks/dusk_strip.json"}; });
   Boot();
   tl::LeagueControlService& league = Get<tl::LeagueControlService>();
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(league.GetCurrentLeagueRandomDragEnvironmentModel(), league.currentLeague().allDragEnvironments[0]);
+    EXPECT_EQ(league.GetCurrentLeagueRandomDragEnvironmentModel(),
+              league.currentLeague().allDragEnvironments[0]);
   }
 }
 
 TEST_F(LeagueControlServiceTest, ALeagueWithoutStripsDrawsNone) {
-  EditLeague([](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
+  EditLeague(
+      [](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
   Boot();
   EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueRandomDragEnvironmentModel(), nullptr);
 }

@@ -48,7 +48,8 @@ class LevelPanelSwitcherTest : public race_test::RaceGame {
 TEST_F(LevelPanelSwitcherTest, AFreshPlayerSeesLevelsOneToFourAndTheGateWithNoTicks) {
   Boot();
   EXPECT_EQ(Labels(), (std::array<std::string, 5>{"1", "2", "3", "4", ""}));
-  EXPECT_EQ(Pictures(), (std::array<std::string, 5>{kOrdinary, kOrdinary, kOrdinary, kOrdinary, kGate}));
+  EXPECT_EQ(Pictures(),
+            (std::array<std::string, 5>{kOrdinary, kOrdinary, kOrdinary, kOrdinary, kGate}));
   EXPECT_EQ(Ticks(), (std::array<bool, 5>{}));
   EXPECT_EQ(levels().currentLevel(), 0);
   EXPECT_EQ(levels().currentUiLevel(), 1);
@@ -58,7 +59,8 @@ TEST_F(LevelPanelSwitcherTest, AFreshPlayerSeesLevelsOneToFourAndTheGateWithNoTi
 TEST_F(LevelPanelSwitcherTest, FourWinsInTickTheSetAndTheGateIsTheComingRace) {
   BootAt(5, 4);
   EXPECT_EQ(Labels(), (std::array<std::string, 5>{"1", "2", "3", "4", ""}));
-  EXPECT_EQ(Pictures(), (std::array<std::string, 5>{kMarked, kOrdinary, kOrdinary, kOrdinary, kGateNow}));
+  EXPECT_EQ(Pictures(),
+            (std::array<std::string, 5>{kMarked, kOrdinary, kOrdinary, kOrdinary, kGateNow}));
   EXPECT_EQ(Ticks(), (std::array<bool, 5>{true, true, true, true, false}));
   EXPECT_FALSE(levels().IsNextLeagueOpen());
 }
@@ -69,7 +71,8 @@ TEST_F(LevelPanelSwitcherTest, WinningTheGateOpensTheLeagueBeforeTheCountersMove
   EXPECT_EQ(levels().isNextLeagueOpen(), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("IsNextLeagueOpenRookie", 0), 1);
   EXPECT_EQ(Labels(), (std::array<std::string, 5>{"6", "7", "8", "9", "10"}));
-  EXPECT_EQ(Pictures(), (std::array<std::string, 5>{kOrdinary, kOrdinary, kOrdinary, kOrdinary, kMarked}));
+  EXPECT_EQ(Pictures(),
+            (std::array<std::string, 5>{kOrdinary, kOrdinary, kOrdinary, kOrdinary, kMarked}));
   EXPECT_EQ(Ticks(), (std::array<bool, 5>{}));
   EXPECT_EQ(levels().currentGroup(), 1);
   // Five opponents: the fifth win wraps the index back to the first one.
@@ -86,7 +89,8 @@ TEST_F(LevelPanelSwitcherTest, TheOpponentIndexCyclesWhileBothLevelNumbersKeepRi
   std::vector<int> opponents;
   for (int win = 0; win < 7; ++win) {
     opponents.push_back(levels().currentLevel());
-    EXPECT_EQ(league.GetCurrentDragEnemy(), league.currentLeague().enemyCarModels[levels().currentLevel()]);
+    EXPECT_EQ(league.GetCurrentDragEnemy(),
+              league.currentLeague().enemyCarModels[levels().currentLevel()]);
     levels().NextLevel();
   }
   EXPECT_EQ(opponents, (std::vector<int>{0, 1, 2, 3, 4, 0, 1}));

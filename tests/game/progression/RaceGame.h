@@ -9,9 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "boot/Game.h"
 #include "boot/UiSnapshot.h"
@@ -49,8 +48,10 @@ class RaceGame : public testing::Test {
     game = std::make_unique<tl::Game>(options);
     if (saved) saved();
     game->Start();
-    for (int i = 0; i < 120 && !world().FindObjectOfType<tl::LeagueControlService>(true); ++i) Frames(1);
-    ASSERT_NE(world().FindObjectOfType<tl::LeagueControlService>(true), nullptr) << "the game scene never loaded";
+    for (int i = 0; i < 120 && !world().FindObjectOfType<tl::LeagueControlService>(true); ++i)
+      Frames(1);
+    ASSERT_NE(world().FindObjectOfType<tl::LeagueControlService>(true), nullptr)
+        << "the game scene never loaded";
     Frames(2);
   }
 
