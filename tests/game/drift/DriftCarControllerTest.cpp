@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/NumberFormat.h"
 #include "game/drift/DriftRig.h"
 
 namespace {
@@ -149,7 +150,9 @@ TEST_F(DriftCar, ALimiterTripLeavesTheDriftAtOnceAndTheHeldFingerResumesWhenItRe
 
 TEST_F(DriftCar, TheSpeedBoostAndTheBumperScaleEveryTargetAndTheShownSpeed) {
   const float calmShown = rig.car->GetShownSpeed();
-  EXPECT_EQ(calmShown, 42);  // the coupe's minimum drift speed
+  const float minDrift = static_cast<float>(rig.carInfo().minDriftSpeed);
+  const float maxDrift = static_cast<float>(rig.carInfo().maxDriftSpeed);
+  EXPECT_EQ(calmShown, minDrift);
   rig.speedReward->speedRewardValue = 1.5f;
   rig.car->SetTuningBumperValue(1.05f);
   rig.car->DisableDrift();
@@ -162,20 +165,24 @@ TEST_F(DriftCar, TheSpeedBoostAndTheBumperScaleEveryTargetAndTheShownSpeed) {
   rig.car->EnableDrift();
   rig.Frames(kFramesPerSecond);
   EXPECT_FLOAT_EQ(rig.circle->speed, 1.05f * ((0.02f + 1.5f) * 1.5f));
-  EXPECT_FLOAT_EQ(rig.car->GetShownSpeed(), 1.575f * (96 + 4));
+  EXPECT_FLOAT_EQ(rig.car->GetShownSpeed(), 1.575f * (maxDrift + 4));
 }
 
 TEST_F(DriftCar, TheLimitBarLabelShowsTheDriftSpeedInThePlayersUnit) {
   rig.Frames(1);
-  // A new player reads miles per hour: 42 km/h is 26.1 mph.
-  EXPECT_EQ(rig.driftLimitBarText->text(), "26");
+  // A new player reads miles per hour, rounded, at least two digits.
+  auto mph = [](int kmh) {
+    return engine::NumberFormat::ZeroPadded(static_cast<float>(kmh) * 0.621371f, 2);
+  };
+  EXPECT_EQ(rig.driftLimitBarText->text(), mph(rig.carInfo().minDriftSpeed));
   rig.Down(kOffUi);
   // The label is written before the ramps step, so it shows the full drift a frame later.
   rig.Frames(kFramesPerSecond + 2);
-  EXPECT_EQ(rig.driftLimitBarText->text(), "60");  // 96 km/h
+  EXPECT_EQ(rig.driftLimitBarText->text(), mph(rig.carInfo().maxDriftSpeed));
 }
 
 TEST_F(DriftCar, TheCurrentTorqueIsTheCarsMaximumPlusThePowerBonus) {
+  rig.carInfo().carStats->maxTorque = 300;
   EXPECT_EQ(rig.car->GetCurrentTorque(), 300);
   DriftRig::SetLeagueFloat("PowerUpgradeValue", 12.5f);
   EXPECT_EQ(rig.car->GetCurrentTorque(), 312.5f);

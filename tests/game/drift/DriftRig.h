@@ -13,6 +13,7 @@
 #include "boot/GameComponents.h"
 #include "boot/PlayerInputService.h"
 #include "boot/SdkEventHandler.h"
+#include "drag/CarInfo.h"
 #include "drag/CarModel.h"
 #include "drag/CarStatsUI.h"
 #include "drag/DragRaceController.h"
@@ -235,6 +236,9 @@ struct DriftRig {
 
   void Down(glm::vec2 at) { world.pointer().QueueDown(at); }
   void Up() { world.pointer().QueueUp(world.pointer().position()); }
+
+  // The data of the car the league drives.
+  const tl::CarInfo& carInfo() const { return *race->GetCurrentCarModel()->carInfo; }
 
   // The home screen after its first frame, the player having tapped to start.
   void Open() {

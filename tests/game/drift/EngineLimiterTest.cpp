@@ -70,7 +70,7 @@ TEST_F(Limiter, ABarReleasedBeforeTheTripDrainsToEmptyAndStaysReady) {
   rig.Down(kOffUi);
   rig.Frames(60);
   const float filled = limiter.limiterValue();
-  EXPECT_NEAR(filled, 60 * 1.1f * EngineLimiter::kStep, 1e-4);  // the coupe fills at 1.1
+  EXPECT_NEAR(filled, 60 * rig.carInfo().fillSpeed * EngineLimiter::kStep, 1e-4);
   EXPECT_EQ(rig.barFill->fillAmount(), filled);
   rig.Up();
   rig.Frames(200);
