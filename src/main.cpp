@@ -51,7 +51,13 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
   if (!args.script.empty()) {
     std::optional<std::filesystem::path> dump;
     if (!args.dump.empty()) dump = args.dump;
-    result = tl::ScriptRunner(game, args.script, dump, step).Run();
+    auto screenshot = [&](const std::string& pngPath) {
+      frontEnd.Draw(world);
+      const bool saved = frontEnd.SaveScreenshot(pngPath);
+      frontEnd.Present();
+      return saved;
+    };
+    result = tl::ScriptRunner(game, args.script, dump, step, screenshot).Run();
   } else if (args.headless) {
     for (long long i = 0; i < args.frames && step(); ++i) {
     }

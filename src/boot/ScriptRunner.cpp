@@ -31,8 +31,13 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 }  // namespace
 
 ScriptRunner::ScriptRunner(Game& game, std::filesystem::path script,
-                           std::optional<std::filesystem::path> dump, FrameStep step)
-    : _game(game), _step(std::move(step)), _script(std::move(script)), _dumpPath(std::move(dump)) {}
+                           std::optional<std::filesystem::path> dump, FrameStep step,
+                           Screenshot screenshot)
+    : _game(game),
+      _step(std::move(step)),
+      _screenshot(std::move(screenshot)),
+      _script(std::move(script)),
+      _dumpPath(std::move(dump)) {}
 
 int ScriptRunner::Run() {
   std::ifstream in(_script);
@@ -108,6 +113,9 @@ void ScriptRunner::RunStep(const nlohmann::json& step) {
     if (!_dump.is_open()) throw StepError{"\"dump\" needs --dump FILE"};
     _dump << TakeSnapshot(_game, step.at("dump").get<std::string>()).dump() << "\n";
     _dump.flush();
+  } else if (step.contains("screenshot")) {
+    const std::string path = step.at("screenshot").get<std::string>();
+    if (!_screenshot(path)) throw StepError{"cannot write the screenshot " + path};
   } else {
     throw StepError{"unknown step " + step.dump()};
   }

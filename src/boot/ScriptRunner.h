@@ -21,9 +21,11 @@ class ScriptRunner {
   // Runs one frame of the game; false when the run should end early (the window was closed,
   // or the screenshot it was started for is taken).
   using FrameStep = std::function<bool()>;
+  // Writes the frame on screen now as a PNG; false when there is no screen to read.
+  using Screenshot = std::function<bool(const std::string& pngPath)>;
 
   ScriptRunner(Game& game, std::filesystem::path script, std::optional<std::filesystem::path> dump,
-               FrameStep step);
+               FrameStep step, Screenshot screenshot);
 
   // 0 when every step passed (or the run ended early); otherwise the failure is on standard
   // error and the result is 1.
@@ -44,6 +46,7 @@ class ScriptRunner {
 
   Game& _game;
   FrameStep _step;
+  Screenshot _screenshot;
   std::filesystem::path _script;
   std::optional<std::filesystem::path> _dumpPath;
   std::ofstream _dump;

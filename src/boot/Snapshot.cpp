@@ -36,27 +36,17 @@ nlohmann::json TakeSnapshot(Game& game, const std::string& label) {
 }
 
 const nlohmann::json* FindSnapshotValue(const nlohmann::json& snapshot, const std::string& path) {
-  const nlohmann::json* node = &snapshot;
-  size_t start = 0;
-  while (start < path.size()) {
-    if (!node->is_object()) return nullptr;
-    // Try the shortest key first, then longer ones that include dots.
-    const nlohmann::json* next = nullptr;
-    size_t end = path.find('.', start);
-    for (;;) {
-      const std::string key = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (auto it = node->find(key); it != node->end()) {
-        next = &*it;
-        break;
-      }
-      if (end == std::string::npos) break;
-      end = path.find('.', end + 1);
+  if (path.empty()) return &snapshot;
+  if (!snapshot.is_object()) return nullptr;
+  // Each dot may separate two keys or belong to a key ("allLevelsText.2"); try every split.
+  for (size_t end = path.find('.');; end = path.find('.', end + 1)) {
+    const std::string key = path.substr(0, end);
+    if (auto it = snapshot.find(key); it != snapshot.end()) {
+      const std::string rest = end == std::string::npos ? "" : path.substr(end + 1);
+      if (const nlohmann::json* found = FindSnapshotValue(*it, rest)) return found;
     }
-    if (!next) return nullptr;
-    node = next;
-    start = end == std::string::npos ? path.size() : end + 1;
+    if (end == std::string::npos) return nullptr;
   }
-  return node;
 }
 
 }  // namespace tl
