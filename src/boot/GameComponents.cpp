@@ -31,11 +31,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterDragDriveComponents(registry, services);
   RegisterRaceComponents(registry, services);
 
-  registry.Register<SceneBootstrapper>(
-      "SceneBootstrapper",
-      [](SceneBootstrapper&, const engine::ContentNode&, engine::PrefabContext&) {});
-  registry.Register<FpsLimiter>("FpsLimiter",
-                                [](FpsLimiter&, const engine::ContentNode&, engine::PrefabContext&) {});
+  registry.RegisterWithoutFields<SceneBootstrapper>("SceneBootstrapper");
+  registry.RegisterWithoutFields<FpsLimiter>("FpsLimiter");
   registry.Register<MyNamespace::Preloader>("Preloader", &MyNamespace::Preloader::Read);
   registry.Register<CarInfo>("CarInfo", &CarInfo::Read);
   registry.Register<CarModel>("CarModel", &CarModel::Read);

@@ -30,8 +30,8 @@ glm::vec2 Vec2(const ContentNode& node, const char* field, glm::vec2 fallback) {
 }
 
 template <class Enum, size_t N>
-Enum Choice(const ContentNode& node, const char* field, const std::array<std::pair<const char*, Enum>, N>& names,
-            Enum fallback) {
+Enum Choice(const ContentNode& node, const char* field,
+            const std::array<std::pair<const char*, Enum>, N>& names, Enum fallback) {
   if (!node.Has(field)) return fallback;
   const std::string value = node.String(field);
   for (const auto& [name, e] : names) {
@@ -75,18 +75,23 @@ void ReadText(ui::Text& text, const ContentNode& node, PrefabContext&) {
   text.SetFontSize(node.Float("fontSize", text.fontSize()));
   text.SetBold(node.Bool("bold", text.bold()));
   using A = ui::Text::Alignment;
-  constexpr std::array<std::pair<const char*, A>, 9> kAlignments{
-      {{"TopLeft", A::TopLeft}, {"Top", A::Top}, {"TopRight", A::TopRight}, {"Left", A::Left},
-       {"Center", A::Center}, {"Right", A::Right}, {"BottomLeft", A::BottomLeft},
-       {"Bottom", A::Bottom}, {"BottomRight", A::BottomRight}}};
+  constexpr std::array<std::pair<const char*, A>, 9> kAlignments{{{"TopLeft", A::TopLeft},
+                                                                  {"Top", A::Top},
+                                                                  {"TopRight", A::TopRight},
+                                                                  {"Left", A::Left},
+                                                                  {"Center", A::Center},
+                                                                  {"Right", A::Right},
+                                                                  {"BottomLeft", A::BottomLeft},
+                                                                  {"Bottom", A::Bottom},
+                                                                  {"BottomRight", A::BottomRight}}};
   text.SetAlignment(Choice(node, "alignment", kAlignments, text.alignment()));
 }
 
 void ReadButton(ui::Button& button, const ContentNode& node, PrefabContext& context) {
   button.SetInteractable(node.Bool("interactable", true));
   if (node.Has("targetGraphic")) {
-    context.ResolveComponent<ui::Graphic>(node, "targetGraphic",
-                                          [&button](ui::Graphic& g) { button.SetTargetGraphic(&g); });
+    context.ResolveComponent<ui::Graphic>(
+        node, "targetGraphic", [&button](ui::Graphic& g) { button.SetTargetGraphic(&g); });
   } else if (auto* image = button.gameObject().GetComponent<ui::Image>()) {
     button.SetTargetGraphic(image);
   }
@@ -107,13 +112,12 @@ void ReadSlider(ui::Slider& slider, const ContentNode& node, PrefabContext& cont
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
-  registry.Register<ui::Canvas>("Canvas", [](ui::Canvas& canvas, const ContentNode& node, PrefabContext&) {
-    canvas.SetSortingOrder(node.Int("sortingOrder", 0));
-  });
-  registry.Register<ui::GraphicRaycaster>("GraphicRaycaster",
-                                          [](ui::GraphicRaycaster&, const ContentNode&, PrefabContext&) {});
-  registry.Register<ui::EventSystem>("EventSystem",
-                                     [](ui::EventSystem&, const ContentNode&, PrefabContext&) {});
+  registry.Register<ui::Canvas>("Canvas",
+                                [](ui::Canvas& canvas, const ContentNode& node, PrefabContext&) {
+                                  canvas.SetSortingOrder(node.Int("sortingOrder", 0));
+                                });
+  registry.RegisterWithoutFields<ui::GraphicRaycaster>("GraphicRaycaster");
+  registry.RegisterWithoutFields<ui::EventSystem>("EventSystem");
   registry.Register<ui::RectTransform>("RectTransform", &ReadRect);
   registry.Register<ui::Image>("Image", &ReadImage);
   registry.Register<ui::Text>("Text", &ReadText);

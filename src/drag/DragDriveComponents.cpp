@@ -20,23 +20,13 @@
 
 namespace tl {
 
-namespace {
-
-// These services have no authored fields: everything they use is injected or handed over by the
-// race.
-template <class T>
-void RegisterWithoutFields(engine::ComponentRegistry& registry, const char* typeName) {
-  registry.Register<T>(typeName, [](T&, const engine::ContentNode&, engine::PrefabContext&) {});
-}
-
-}  // namespace
-
 void RegisterDragDriveComponents(engine::ComponentRegistry& registry, ServiceBindings& services) {
-  RegisterWithoutFields<DragCarMovement>(registry, "DragCarMovement");
-  RegisterWithoutFields<AiDragMovement>(registry, "AiDragMovement");
-  RegisterWithoutFields<TutorialControlService>(registry, "TutorialControlService");
+  registry.RegisterWithoutFields<DragCarMovement>("DragCarMovement");
+  registry.RegisterWithoutFields<AiDragMovement>("AiDragMovement");
+  registry.RegisterWithoutFields<TutorialControlService>("TutorialControlService");
   registry.Register<NitroHandler>(
-      "NitroHandler", [](NitroHandler& nitro, const engine::ContentNode& node, engine::PrefabContext& context) {
+      "NitroHandler",
+      [](NitroHandler& nitro, const engine::ContentNode& node, engine::PrefabContext& context) {
         context.ResolveComponent<engine::ui::Button>(
             node, "nitroButton", [&nitro](engine::ui::Button& b) { nitro.nitroButton = &b; });
         context.ResolveComponent<engine::ui::Text>(

@@ -45,22 +45,6 @@ using engine::ContentNode;
 using engine::PrefabContext;
 namespace ui = engine::ui;
 
-template <class T>
-void Ref(PrefabContext& context, const ContentNode& node, const char* field, T*& target) {
-  context.ResolveComponent<T>(node, field, [&target](T& found) { target = &found; });
-}
-
-void Ref(PrefabContext& context, const ContentNode& node, const char* field,
-         engine::GameObject*& target) {
-  context.ResolveObject(node, field, [&target](engine::GameObject& found) { target = &found; });
-}
-
-void Ref(PrefabContext& context, const ContentNode& node, const char* field,
-         engine::Transform*& target) {
-  context.ResolveObject(node, field,
-                        [&target](engine::GameObject& found) { target = &found.transform(); });
-}
-
 void RequireOnePerPanel(const ContentNode& node, const char* field, size_t panels) {
   if (node.Array(field).size() != panels) {
     node.Field(field).Fail("expected " + std::to_string(panels) + " entries, one per level panel");
@@ -91,40 +75,40 @@ void Refs(PrefabContext& context, const ContentNode& node, const char* field,
 
 void ReadDragRaceController(DragRaceController& c, const ContentNode& node,
                             PrefabContext& context) {
-  Ref(context, node, "environment", c.environment);
-  Ref(context, node, "startAi", c.startAi);
-  Ref(context, node, "startLine", c.startLine);
-  Ref(context, node, "finishLine", c.finishLine);
+  context.Link(node, "environment", c.environment);
+  context.Link(node, "startAi", c.startAi);
+  context.Link(node, "startLine", c.startLine);
+  context.Link(node, "finishLine", c.finishLine);
 }
 
 void ReadCarStatsUI(CarStatsUI& c, const ContentNode& node, PrefabContext& context) {
-  Ref(context, node, "tachometerArrow", c.tachometerArrow);
-  Ref(context, node, "currentGearText", c.currentGearText);
-  Ref(context, node, "previousGearText", c.previousGearText);
-  Ref(context, node, "nextGearText", c.nextGearText);
-  Ref(context, node, "speedText", c.speedText);
-  Ref(context, node, "rpmText", c.rpmText);
-  Ref(context, node, "tachometerGlow", c.tachometerGlow);
+  context.Link(node, "tachometerArrow", c.tachometerArrow);
+  context.Link(node, "currentGearText", c.currentGearText);
+  context.Link(node, "previousGearText", c.previousGearText);
+  context.Link(node, "nextGearText", c.nextGearText);
+  context.Link(node, "speedText", c.speedText);
+  context.Link(node, "rpmText", c.rpmText);
+  context.Link(node, "tachometerGlow", c.tachometerGlow);
 }
 
 void ReadUiController(UiController& c, const ContentNode& node, PrefabContext& context) {
-  Ref(context, node, "countdownText", c.countdownText);
-  Ref(context, node, "raceDifficultyText", c.raceDifficultyText);
-  Ref(context, node, "greenZoneImage", c.greenZoneImage);
-  Ref(context, node, "dragSpeedLineEffect", c.dragSpeedLineEffect);
-  Ref(context, node, "dragNitroEffect", c.dragNitroEffect);
-  Ref(context, node, "dragButton", c.dragButton);
-  Ref(context, node, "driftPanel", c.driftPanel);
-  Ref(context, node, "dragPanel", c.dragPanel);
-  Ref(context, node, "dragBarsPanel", c.dragBarsPanel);
-  Ref(context, node, "dragBarPlayer", c.dragBarPlayer);
-  Ref(context, node, "dragBarPlayerMark", c.dragBarPlayerMark);
-  Ref(context, node, "dragBarOpponent", c.dragBarOpponent);
-  Ref(context, node, "endRaceScreen", c.endRaceScreen);
-  Ref(context, node, "tapToStart", c.tapToStart);
-  Ref(context, node, "moneyPanel", c.moneyPanel);
-  Ref(context, node, "barFill", c.barFill);
-  Ref(context, node, "driftLimitBarText", c.driftLimitBarText);
+  context.Link(node, "countdownText", c.countdownText);
+  context.Link(node, "raceDifficultyText", c.raceDifficultyText);
+  context.Link(node, "greenZoneImage", c.greenZoneImage);
+  context.Link(node, "dragSpeedLineEffect", c.dragSpeedLineEffect);
+  context.Link(node, "dragNitroEffect", c.dragNitroEffect);
+  context.Link(node, "dragButton", c.dragButton);
+  context.Link(node, "driftPanel", c.driftPanel);
+  context.Link(node, "dragPanel", c.dragPanel);
+  context.Link(node, "dragBarsPanel", c.dragBarsPanel);
+  context.Link(node, "dragBarPlayer", c.dragBarPlayer);
+  context.Link(node, "dragBarPlayerMark", c.dragBarPlayerMark);
+  context.Link(node, "dragBarOpponent", c.dragBarOpponent);
+  context.Link(node, "endRaceScreen", c.endRaceScreen);
+  context.Link(node, "tapToStart", c.tapToStart);
+  context.Link(node, "moneyPanel", c.moneyPanel);
+  context.Link(node, "barFill", c.barFill);
+  context.Link(node, "driftLimitBarText", c.driftLimitBarText);
 }
 
 void ReadLeagueControlService(LeagueControlService& c, const ContentNode& node,
@@ -136,14 +120,14 @@ void ReadLeagueControlService(LeagueControlService& c, const ContentNode& node,
   if (c.allLeagues.empty()) node.Field("allLeagues").Fail("the game needs at least one league");
   // The league buttons belong to the home screen; a scene without them shows no buttons.
   if (!node.Has("nextLeague")) return;
-  Ref(context, node, "nextLeague", c.nextLeague);
-  Ref(context, node, "nextLeagueImage", c.nextLeagueImage);
-  Ref(context, node, "reachLevelImage", c.reachLevelImage);
-  Ref(context, node, "nextLeagueText", c.nextLeagueText);
-  Ref(context, node, "reachLevelText", c.reachLevelText);
-  Ref(context, node, "previousLeague", c.previousLeague);
-  Ref(context, node, "previousLeagueImage", c.previousLeagueImage);
-  Ref(context, node, "previousLeagueText", c.previousLeagueText);
+  context.Link(node, "nextLeague", c.nextLeague);
+  context.Link(node, "nextLeagueImage", c.nextLeagueImage);
+  context.Link(node, "reachLevelImage", c.reachLevelImage);
+  context.Link(node, "nextLeagueText", c.nextLeagueText);
+  context.Link(node, "reachLevelText", c.reachLevelText);
+  context.Link(node, "previousLeague", c.previousLeague);
+  context.Link(node, "previousLeagueImage", c.previousLeagueImage);
+  context.Link(node, "previousLeagueText", c.previousLeagueText);
 }
 
 void ReadLevelPanelSwitcher(LevelPanelSwitcher& c, const ContentNode& node,
@@ -154,33 +138,33 @@ void ReadLevelPanelSwitcher(LevelPanelSwitcher& c, const ContentNode& node,
 }
 
 void ReadEndRaceScreen(EndRaceScreen& c, const ContentNode& node, PrefabContext& context) {
-  Ref(context, node, "winVfx", c.winVfx);
-  Ref(context, node, "winScreen", c.winScreen);
-  Ref(context, node, "nextCarPanel", c.nextCarPanel);
-  Ref(context, node, "nextCarImageClosed", c.nextCarImageClosed);
-  Ref(context, node, "nextCarImageOpen", c.nextCarImageOpen);
-  Ref(context, node, "cupImageOfNextLeague", c.cupImageOfNextLeague);
-  Ref(context, node, "levelsCompleteText", c.levelsCompleteText);
-  Ref(context, node, "youTimeTextWin", c.youTimeTextWin);
-  Ref(context, node, "differenceTextWin", c.differenceTextWin);
-  Ref(context, node, "opponentTimeTextWin", c.opponentTimeTextWin);
-  Ref(context, node, "noThanksButton", c.noThanksButton);
-  Ref(context, node, "rewardButton", c.rewardButton);
-  Ref(context, node, "loseScreen", c.loseScreen);
-  Ref(context, node, "rewardText", c.rewardText);
-  Ref(context, node, "youTimeTextLose", c.youTimeTextLose);
-  Ref(context, node, "differenceTextLose", c.differenceTextLose);
-  Ref(context, node, "opponentTimeTextLose", c.opponentTimeTextLose);
-  Ref(context, node, "loseRewardButton", c.loseRewardButton);
-  Ref(context, node, "roulette", c.roulette);
+  context.Link(node, "winVfx", c.winVfx);
+  context.Link(node, "winScreen", c.winScreen);
+  context.Link(node, "nextCarPanel", c.nextCarPanel);
+  context.Link(node, "nextCarImageClosed", c.nextCarImageClosed);
+  context.Link(node, "nextCarImageOpen", c.nextCarImageOpen);
+  context.Link(node, "cupImageOfNextLeague", c.cupImageOfNextLeague);
+  context.Link(node, "levelsCompleteText", c.levelsCompleteText);
+  context.Link(node, "youTimeTextWin", c.youTimeTextWin);
+  context.Link(node, "differenceTextWin", c.differenceTextWin);
+  context.Link(node, "opponentTimeTextWin", c.opponentTimeTextWin);
+  context.Link(node, "noThanksButton", c.noThanksButton);
+  context.Link(node, "rewardButton", c.rewardButton);
+  context.Link(node, "loseScreen", c.loseScreen);
+  context.Link(node, "rewardText", c.rewardText);
+  context.Link(node, "youTimeTextLose", c.youTimeTextLose);
+  context.Link(node, "differenceTextLose", c.differenceTextLose);
+  context.Link(node, "opponentTimeTextLose", c.opponentTimeTextLose);
+  context.Link(node, "loseRewardButton", c.loseRewardButton);
+  context.Link(node, "roulette", c.roulette);
 }
 
 void ReadRoulette(Roulette& c, const ContentNode& node, PrefabContext& context) {
-  Ref(context, node, "endRaceScreen", c.endRaceScreen);
-  Ref(context, node, "adRewardValue", c.adRewardValue);
-  Ref(context, node, "adRewardIndex", c.adRewardIndex);
-  Ref(context, node, "baseValue", c.baseValue);
-  Ref(context, node, "arrowPointer", c.arrowPointer);
+  context.Link(node, "endRaceScreen", c.endRaceScreen);
+  context.Link(node, "adRewardValue", c.adRewardValue);
+  context.Link(node, "adRewardIndex", c.adRewardIndex);
+  context.Link(node, "baseValue", c.baseValue);
+  context.Link(node, "arrowPointer", c.arrowPointer);
 }
 
 }  // namespace

@@ -39,22 +39,9 @@ namespace {
 using engine::ContentNode;
 using engine::PrefabContext;
 
-// A component whose authored state is all in code or in its scene references elsewhere.
-template <class T>
-void RegisterPlain(engine::ComponentRegistry& registry, const char* typeName) {
-  registry.Register<T>(typeName, [](T&, const ContentNode&, PrefabContext&) {});
-}
-
-// A field naming an object whose transform is wanted.
-void ResolveTransform(PrefabContext& context, const ContentNode& node, const char* field,
-                      engine::Transform*& target) {
-  context.ResolveObject(node, field,
-                        [&target](engine::GameObject& object) { target = &object.transform(); });
-}
-
 void ReadDriftCarController(DriftCarController& controller, const ContentNode& node,
                             PrefabContext& context) {
-  ResolveTransform(context, node, "carModelTransform", controller.carModelTransform);
+  context.Link(node, "carModelTransform", controller.carModelTransform);
   controller.minRpm = node.Float("minRpm", controller.minRpm);
   controller.maxRpm = node.Float("maxRpm", controller.maxRpm);
   controller.accelerationRate = node.Float("accelerationRate", controller.accelerationRate);
@@ -63,7 +50,7 @@ void ReadDriftCarController(DriftCarController& controller, const ContentNode& n
 
 void ReadCircularMovement(CircularMovement& movement, const ContentNode& node,
                           PrefabContext& context) {
-  ResolveTransform(context, node, "centerObject", movement.centerObject);
+  context.Link(node, "centerObject", movement.centerObject);
   movement.radius = node.Float("radius", movement.radius);
   movement.speed = node.Float("speed", movement.speed);
 }
@@ -76,7 +63,7 @@ void ReadDriftEnvironment(DriftEnvironment& environment, const ContentNode& node
 void ReadDragEnvironment(DragEnvironment& environment, const ContentNode& node,
                          PrefabContext& context) {
   environment.renderState = RenderState::Read(node.Object("renderState"), context.content());
-  ResolveTransform(context, node, "finish", environment.finish);
+  context.Link(node, "finish", environment.finish);
 }
 
 void ReadCoinsSpawner(CoinsSpawner& spawner, const ContentNode& node, PrefabContext& context) {
@@ -103,7 +90,7 @@ void ReadCoin(Coin& coin, const ContentNode& node, PrefabContext& context) {
 void ReadMoney(Money& money, const ContentNode& node, PrefabContext& context) {
   context.ResolveComponent<engine::ui::Text>(
       node, "moneyText", [&money](engine::ui::Text& t) { money.moneyText = &t; });
-  ResolveTransform(context, node, "coinImage", money.coinImage);
+  context.Link(node, "coinImage", money.coinImage);
   if (node.Has("blinkStrength")) money.blinkStrength = node.Vec3("blinkStrength");
 }
 
@@ -135,17 +122,17 @@ void RegisterDriftComponents(engine::ComponentRegistry& registry, ServiceBinding
   registry.Register<Coin>("Coin", &ReadCoin);
   registry.Register<Money>("Money", &ReadMoney);
   registry.Register<CarUpgradeService>("CarUpgradeService", &ReadCarUpgradeService);
-  RegisterPlain<EngineLimiter>(registry, "EngineLimiter");
-  RegisterPlain<DriftReward>(registry, "DriftReward");
-  RegisterPlain<DriftRaceController>(registry, "DriftRaceController");
-  RegisterPlain<PowerUpgrade>(registry, "PowerUpgrade");
-  RegisterPlain<IncomeUpgrade>(registry, "IncomeUpgrade");
-  RegisterPlain<TireUpgrade>(registry, "TireUpgrade");
-  RegisterPlain<SpeedReward>(registry, "SpeedReward");
-  RegisterPlain<IncomeReward>(registry, "IncomeReward");
-  RegisterPlain<CarTuningService>(registry, "CarTuningService");
+  registry.RegisterWithoutFields<EngineLimiter>("EngineLimiter");
+  registry.RegisterWithoutFields<DriftReward>("DriftReward");
+  registry.RegisterWithoutFields<DriftRaceController>("DriftRaceController");
+  registry.RegisterWithoutFields<PowerUpgrade>("PowerUpgrade");
+  registry.RegisterWithoutFields<IncomeUpgrade>("IncomeUpgrade");
+  registry.RegisterWithoutFields<TireUpgrade>("TireUpgrade");
+  registry.RegisterWithoutFields<SpeedReward>("SpeedReward");
+  registry.RegisterWithoutFields<IncomeReward>("IncomeReward");
+  registry.RegisterWithoutFields<CarTuningService>("CarTuningService");
   registry.Register<AudioService>("AudioService", &ReadAudioService);
-  RegisterPlain<SpeedUnitService>(registry, "SpeedUnitService");
+  registry.RegisterWithoutFields<SpeedUnitService>("SpeedUnitService");
 
   services.SceneObject<CarTuningService>("CarTuningService");
   services.SceneObject<SpeedUnitService>("SpeedUnitService");

@@ -32,34 +32,17 @@ using Helpers::FxManagment::FxData;
 using Helpers::FxManagment::FXManager;
 using Helpers::FxManagment::FxSettings;
 
-// Points `slot` at the T on the object the field names, once the tree is built.
-template <class T>
-void Link(PrefabContext& context, const ContentNode& node, const std::string& field, T*& slot) {
-  context.ResolveComponent<T>(node, field, [&slot](T& component) { slot = &component; });
-}
-
-void LinkObject(PrefabContext& context, const ContentNode& node, const std::string& field,
-                engine::GameObject*& slot) {
-  context.ResolveObject(node, field, [&slot](engine::GameObject& object) { slot = &object; });
-}
-
-void LinkTransform(PrefabContext& context, const ContentNode& node, const std::string& field,
-                   engine::Transform*& slot) {
-  context.ResolveObject(node, field,
-                        [&slot](engine::GameObject& object) { slot = &object.transform(); });
-}
-
 void ReadAnimator(CarModelAnimator& a, const ContentNode& n, PrefabContext& context) {
-  LinkObject(context, n, "frontRightWheel", a.frontRightWheel);
-  LinkObject(context, n, "frontLeftWheel", a.frontLeftWheel);
-  Link(context, n, "frontRotatorLeft", a.frontRotatorLeft);
-  Link(context, n, "frontRotatorRight", a.frontRotatorRight);
-  Link(context, n, "backRotatorLeft", a.backRotatorLeft);
-  Link(context, n, "backRotatorRight", a.backRotatorRight);
+  context.Link(n, "frontRightWheel", a.frontRightWheel);
+  context.Link(n, "frontLeftWheel", a.frontLeftWheel);
+  context.Link(n, "frontRotatorLeft", a.frontRotatorLeft);
+  context.Link(n, "frontRotatorRight", a.frontRotatorRight);
+  context.Link(n, "backRotatorLeft", a.backRotatorLeft);
+  context.Link(n, "backRotatorRight", a.backRotatorRight);
 }
 
 void ReadEffectHolder(CarEffectHolder& e, const ContentNode& n, PrefabContext& context) {
-  Link(context, n, "engineSound", e.engineSound);
+  context.Link(n, "engineSound", e.engineSound);
   context.ResolveComponent<engine::MeshRenderer>(
       n, "bodyMeshRenderer", [&e, n](engine::MeshRenderer& body) {
         // The tuning switches live on the body's material.
@@ -68,19 +51,19 @@ void ReadEffectHolder(CarEffectHolder& e, const ContentNode& n, PrefabContext& c
       });
   for (auto [field, slot] : {std::pair{"spoiler", &e.spoiler}, std::pair{"airvent", &e.airvent},
                              std::pair{"neon", &e.neon}}) {
-    if (n.Has(field)) LinkObject(context, n, field, *slot);
+    if (n.Has(field)) context.Link(n, field, *slot);
   }
-  Link(context, n, "hoodDust", e.hoodDust);
-  Link(context, n, "upgradeSparks", e.upgradeSparks);
-  Link(context, n, "rightSmoke", e.rightSmoke);
-  Link(context, n, "leftSmoke", e.leftSmoke);
-  Link(context, n, "antiLag", e.antiLag);
-  Link(context, n, "rightSkidMark", e.rightSkidMark);
-  Link(context, n, "leftSkidMark", e.leftSkidMark);
+  context.Link(n, "hoodDust", e.hoodDust);
+  context.Link(n, "upgradeSparks", e.upgradeSparks);
+  context.Link(n, "rightSmoke", e.rightSmoke);
+  context.Link(n, "leftSmoke", e.leftSmoke);
+  context.Link(n, "antiLag", e.antiLag);
+  context.Link(n, "rightSkidMark", e.rightSkidMark);
+  context.Link(n, "leftSkidMark", e.leftSkidMark);
 }
 
 void ReadStateChanger(CameraStateChanger& c, const ContentNode& n, PrefabContext& context) {
-  Link(context, n, "camera", c.camera);
+  context.Link(n, "camera", c.camera);
   for (const ContentNode& state : n.Array("allCameraStates")) {
     c.allCameraStates.push_back({state.String("name", ""), state.Vec3("position"),
                                  state.Vec3("rotation"), state.FloatIn("fieldOfView", 1, 179),
@@ -92,8 +75,8 @@ void ReadStateChanger(CameraStateChanger& c, const ContentNode& n, PrefabContext
 }
 
 void ReadFollow(CameraFollow& f, const ContentNode& n, PrefabContext& context) {
-  LinkTransform(context, n, "lookAtTarget", f.lookAtTarget);
-  LinkTransform(context, n, "target", f.target);
+  context.Link(n, "lookAtTarget", f.lookAtTarget);
+  context.Link(n, "target", f.target);
   if (n.Has("offset")) f.offset = n.Vec3("offset");
 }
 
@@ -124,12 +107,12 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
     r.speedModifier = n.Float("speedModifier", 0);
   });
   registry.Register<CarEffectHolder>("CarEffectHolder", &ReadEffectHolder);
-  registry.Register<WheelSkid>("WheelSkid", [](WheelSkid&, const ContentNode&, PrefabContext&) {});
+  registry.RegisterWithoutFields<WheelSkid>("WheelSkid");
   registry.Register<CameraStateChanger>("CameraStateChanger", &ReadStateChanger);
   registry.Register<CameraFollow>("CameraFollow", &ReadFollow);
   registry.Register<CameraEffect>(
       "CameraEffect", [](CameraEffect& e, const ContentNode& n, PrefabContext& context) {
-        Link(context, n, "mainCamera", e.mainCamera);
+        context.Link(n, "mainCamera", e.mainCamera);
       });
   registry.Register<FXManager>("FXManager",
                                [](FXManager& m, const ContentNode& n, PrefabContext& context) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,18 @@ class PrefabContext {
       if (!component) node.Fail(field + ": object \"" + object.name() + "\" has no such component");
       assign(*component);
     });
+  }
+  // Points `slot` at what the field names once the tree is built: the object itself, its
+  // transform, or its component of type T.
+  template <class T>
+  void Link(const ContentNode& node, const std::string& field, T*& slot) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      ResolveObject(node, field, [&slot](GameObject& object) { slot = &object; });
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      ResolveObject(node, field, [&slot](GameObject& object) { slot = &object.transform(); });
+    } else {
+      ResolveComponent<T>(node, field, [&slot](T& component) { slot = &component; });
+    }
   }
   // The same for a list field of paths.
   template <class T>
@@ -81,9 +94,14 @@ class ComponentRegistry {
   void Register(const std::string& typeName,
                 std::function<void(T&, const ContentNode&, PrefabContext&)> read) {
     Register(typeName, [read = std::move(read)](GameObject& object, const ContentNode& node,
-                                                 PrefabContext& context) {
+                                                PrefabContext& context) {
       read(object.AddComponent<T>(), node, context);
     });
+  }
+  // A component whose state is all in code: content names it and gives it no fields.
+  template <class T>
+  void RegisterWithoutFields(const std::string& typeName) {
+    Register<T>(typeName, [](T&, const ContentNode&, PrefabContext&) {});
   }
   const Reader* Find(const std::string& typeName) const;
 

@@ -19,9 +19,7 @@ void RegisterScreenWidgetComponents(engine::ComponentRegistry& registry) {
         context.ResolveComponent<engine::ui::Image>(
             n, "wheelImage", [&s](engine::ui::Image& image) { s.wheelImage = &image; });
       });
-  registry.Register<AnimationButton>(
-      "AnimationButton",
-      [](AnimationButton&, const engine::ContentNode&, engine::PrefabContext&) {});
+  registry.RegisterWithoutFields<AnimationButton>("AnimationButton");
   registry.Register<ContentClamper>(
       "ContentClamper",
       [](ContentClamper& c, const engine::ContentNode& n, engine::PrefabContext& context) {
