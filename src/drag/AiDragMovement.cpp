@@ -32,30 +32,6 @@ void AiDragMovement::Construct(AudioService& audioService, UiController& uiContr
   _uiController = &uiController;
 }
 
-void AiDragMovement::InitializeModel(CarModel& carModel) {
-  _carModel = &carModel;
-  _carModelAnimator = carModel.carModelAnimator;
-  _carEffectHolder = carModel.carEffectHolder;
-  _carModelTransform = &carModel.transform();
-  _engineSound = _carEffectHolder->GetEngineSound();
-  _carInfo = carModel.carInfo;
-  _carModelAnimator->Initialize(CarModelAnimator::CarType::Drag);
-  _carEffectHolder->IsSoundEnable(_audioService->IsMusicOn());
-  _carEffectHolder->DisableTrails();
-}
-
-void AiDragMovement::DestroyPreviousCarModel() {
-  if (!_carModel) return;
-  world().Destroy(_carModel->gameObject());
-  // Nothing may reach into the old model once it is gone; the next InitializeModel refills these.
-  _carModel = nullptr;
-  _carModelAnimator = nullptr;
-  _carEffectHolder = nullptr;
-  _carModelTransform = nullptr;
-  _engineSound = nullptr;
-  _carInfo = nullptr;
-}
-
 void AiDragMovement::StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine) {
   _startLine = &startLine;
   _finishLine = &finishLine;

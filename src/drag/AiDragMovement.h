@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/SnapshotSource.h"
+#include "drag/DragCarModelHolder.h"
 #include "drag/DragDrive.h"
 #include "engine/Component.h"
 
@@ -24,7 +25,9 @@ class CarModel;
 class CarModelAnimator;
 class UiController;
 
-class AiDragMovement : public engine::Behaviour<AiDragMovement>, public SnapshotSource {
+class AiDragMovement : public engine::Behaviour<AiDragMovement>,
+                       public DragCarModelHolder,
+                       public SnapshotSource {
  public:
   static constexpr float DecelerationFactor = 30;  // speed lost per second after the finish
   static constexpr float MaxRpm = DragDrive::kMaxRpm;
@@ -32,9 +35,6 @@ class AiDragMovement : public engine::Behaviour<AiDragMovement>, public Snapshot
 
   void Construct(AudioService& audioService, UiController& uiController);
 
-  // Takes over a freshly loaded opponent model.
-  void InitializeModel(CarModel& carModel);
-  void DestroyPreviousCarModel();
 
   // The start signal: the launch second, then the race loop.
   void StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine);
@@ -66,14 +66,7 @@ class AiDragMovement : public engine::Behaviour<AiDragMovement>, public Snapshot
 
   float GearTopSpeed() const;
 
-  engine::EngineSound* _engineSound = nullptr;
-  CarModelAnimator* _carModelAnimator = nullptr;
-  CarEffectHolder* _carEffectHolder = nullptr;
-  engine::Transform* _carModelTransform = nullptr;
-  CarModel* _carModel = nullptr;
-  CarInfo* _carInfo = nullptr;
   UiController* _uiController = nullptr;
-  AudioService* _audioService = nullptr;
   engine::Transform* _startLine = nullptr;
   engine::Transform* _finishLine = nullptr;
   engine::RoutineHandle _dragMovementRoutine;

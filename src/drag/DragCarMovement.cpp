@@ -109,30 +109,6 @@ bool DragCarMovement::IsUiTap(engine::ui::EventSystem* eventSystem,
   return tl::IsUiTap(eventSystem, graphicRaycaster);
 }
 
-void DragCarMovement::InitializeModel(CarModel& carModel) {
-  _carModel = &carModel;
-  _carModelAnimator = carModel.carModelAnimator;
-  _carEffectHolder = carModel.carEffectHolder;
-  _carModelTransform = &carModel.transform();
-  _engineSound = _carEffectHolder->GetEngineSound();
-  _carInfo = carModel.carInfo;
-  _carModelAnimator->Initialize(CarModelAnimator::CarType::Drag);
-  _carEffectHolder->IsSoundEnable(_audioService->IsMusicOn());
-  _carEffectHolder->DisableTrails();
-}
-
-void DragCarMovement::DestroyPreviousCarModel() {
-  if (!_carModel) return;
-  world().Destroy(_carModel->gameObject());
-  // Nothing may reach into the old model once it is gone; the next InitializeModel refills these.
-  _carModel = nullptr;
-  _carModelAnimator = nullptr;
-  _carEffectHolder = nullptr;
-  _carModelTransform = nullptr;
-  _engineSound = nullptr;
-  _carInfo = nullptr;
-}
-
 void DragCarMovement::StartMoveRoutine(engine::Transform& startLine,
                                        engine::Transform& finishLine) {
   _startLine = &startLine;

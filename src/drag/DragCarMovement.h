@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/SnapshotSource.h"
+#include "drag/DragCarModelHolder.h"
 #include "drag/DragDrive.h"
 #include "engine/Component.h"
 #include "engine/Disposable.h"
@@ -45,7 +46,9 @@ class PowerUpgrade;
 class TutorialControlService;
 class UiController;
 
-class DragCarMovement : public engine::Behaviour<DragCarMovement>, public SnapshotSource {
+class DragCarMovement : public engine::Behaviour<DragCarMovement>,
+                        public DragCarModelHolder,
+                        public SnapshotSource {
  public:
   static constexpr float MinRpm = DragDrive::kMinRpm;
   static constexpr float MaxRpm = DragDrive::kMaxRpm;
@@ -59,9 +62,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
                  AudioService& audioService, PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI,
                  CameraEffect& cameraEffect, TutorialControlService& tutorialControlService);
 
-  // Takes over a freshly loaded model of the player's car.
-  void InitializeModel(CarModel& carModel);
-  void DestroyPreviousCarModel();
 
   // The start signal: the launch second, then the race loop; nitro may be fired from now on.
   void StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine);
@@ -153,17 +153,10 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>, public Snapsh
   engine::Disposable _mouseButtonUpSubscription;
   engine::Disposable _mouseButtonDownSubscription;
   engine::Disposable _mouseButtonSubscription;  // held; lives as long as the service
-  engine::EngineSound* _engineSound = nullptr;
-  CarModelAnimator* _carModelAnimator = nullptr;
-  CarEffectHolder* _carEffectHolder = nullptr;
-  engine::Transform* _carModelTransform = nullptr;
   CameraEffect* _cameraEffect = nullptr;
-  CarModel* _carModel = nullptr;
-  CarInfo* _carInfo = nullptr;
   TutorialControlService* _tutorialControlService = nullptr;
   PlayerInputService* _playerInputService = nullptr;
   PowerUpgrade* _powerUpgrade = nullptr;
-  AudioService* _audioService = nullptr;
   UiController* _uiController = nullptr;
   CarStatsUI* _carStatsUI = nullptr;
   engine::ui::GraphicRaycaster* _graphicRaycaster = nullptr;
