@@ -7,7 +7,7 @@
 
 namespace {
 
-using drag_test::CarSpec;
+using drag_test::TestCar;
 using drag_test::DragScene;
 
 class AiDragMovementTest : public DragScene {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using drag_test::CarSpec;
+using drag_test::TestCar;
 using drag_test::DragScene;
 
 class DragCarMovementTest : public DragScene {

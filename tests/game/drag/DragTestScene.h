@@ -49,7 +49,7 @@ constexpr double kFrame = 1.0 / 32;
 constexpr int kFramesPerSecond = 32;
 
 // What a car template carries, with a flat torque curve.
-struct CarSpec {
+struct TestCar {
   std::vector<int> gearsKmh{100};
   float torqueFactor = 1;
   int maxTorque = 300;
@@ -106,12 +106,12 @@ class DragScene : public testing::Test {
   ~DragScene() override { engine::PlayerPrefs::Use(nullptr); }
 
   // A car model under `parent`, wired as the templates are.
-  tl::CarModel& MakeCar(engine::GameObject& parent, const CarSpec& spec) {
+  tl::CarModel& MakeCar(engine::GameObject& parent, const TestCar& car) {
     engine::GameObject& root = parent.CreateChild("Model");
     auto& info = root.AddComponent<tl::CarInfo>();
-    for (int kmh : spec.gearsKmh) info.allGears.push_back({kmh});
-    info.carStats->maxTorque = spec.maxTorque;
-    info.torqueCurve = engine::AnimationCurve({{0, spec.torqueFactor, 0, 0}});
+    for (int kmh : car.gearsKmh) info.allGears.push_back({kmh});
+    info.carStats->maxTorque = car.maxTorque;
+    info.torqueCurve = engine::AnimationCurve({{0, car.torqueFactor, 0, 0}});
 
     auto& animator = root.AddComponent<tl::CarModelAnimator>();
     tl::Rotator* rotators[4];
@@ -141,14 +141,14 @@ class DragScene : public testing::Test {
     return model;
   }
 
-  tl::CarModel& LoadPlayer(const CarSpec& spec) {
-    tl::CarModel& model = MakeCar(playerCar, spec);
+  tl::CarModel& LoadPlayer(const TestCar& car) {
+    tl::CarModel& model = MakeCar(playerCar, car);
     player->InitializeModel(model);
     player->StartSoundRoutine();
     return model;
   }
-  tl::CarModel& LoadAi(const CarSpec& spec) {
-    tl::CarModel& model = MakeCar(aiCar, spec);
+  tl::CarModel& LoadAi(const TestCar& car) {
+    tl::CarModel& model = MakeCar(aiCar, car);
     ai->InitializeModel(model);
     ai->StartSoundRoutine();
     return model;
