@@ -187,21 +187,22 @@ TEST_F(CarEffects, AQuickSecondChangeStartsFromTheReachedTimesAndBothFollowTheLa
 
 TEST_F(CarEffects, TuningSwitchesWriteTheBodyMaterialAndSponsorSetsBothItsProperties) {
   struct Case {
-    void (tl::CarEffectHolder::*tune)(float);
+    void (*tune)(tl::CarEffectHolder&, float);
     const char* properties[2];
   };
   const Case cases[] = {
-      {&tl::CarEffectHolder::TuningHood, {"_Hood"}},
-      {&tl::CarEffectHolder::TuningBumpers, {"_Bumper"}},
-      {&tl::CarEffectHolder::TuningBaseColor, {"_Base"}},
-      {&tl::CarEffectHolder::TuningWindow, {"_Windows"}},
-      {&tl::CarEffectHolder::TuningTires, {"_Rim"}},
-      {&tl::CarEffectHolder::TuningSponsor, {"_SponsorWinows", "_SponsorsFull"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningHood(v); }, {"_Hood"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningBumpers(v); }, {"_Bumper"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningBaseColor(v); }, {"_Base"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningWindow(v); }, {"_Windows"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningTires(v); }, {"_Rim"}},
+      {[](tl::CarEffectHolder& e, float v) { e.TuningSponsor(v); },
+       {"_SponsorWinows", "_SponsorsFull"}},
   };
   const engine::Material& material = *body.sharedMaterial;
   for (const Case& c : cases) {
     for (float value : {1.0f, 0.0f}) {
-      (effects.*c.tune)(value);
+      c.tune(effects, value);
       for (const char* property : c.properties) {
         if (!property) continue;
         EXPECT_TRUE(material.HasFloat(property)) << property;
