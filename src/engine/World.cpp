@@ -231,19 +231,27 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::FlushDestroyed() {
+  // First everything doomed gets its last calls (which may doom more); then the bookkeeping
+  // forgets it while it still exists; only then is it freed.
+  std::vector<Component*> doomedComponents;
   for (size_t i = 0; i < destroyComponentQueue_.size(); ++i) {
     Component* c = destroyComponentQueue_[i].Get();
     if (!c || c->destroyed_) continue;
     DestroyComponentNow(*c);
-    auto& list = c->owner_->components_;
-    std::erase_if(list, [&](const auto& owned) { return owned.get() == c; });
+    doomedComponents.push_back(c);
   }
-  destroyComponentQueue_.clear();
-  // OnDestroy may destroy more objects; those go in the same flush.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
     GameObject* object = destroyQueue_[i].Get();
-    if (!object || object->destroyed_) continue;
-    DestroyNow(*object);
+    if (object && !object->destroyed_) DestroyNow(*object);
+  }
+  if (componentsDirty_) {
+    std::erase(components_, nullptr);
+    std::erase_if(awaitingStart_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(awaitingAwake_, [](Component* c) { return c->destroyed_; });
+    componentsDirty_ = false;
+  }
+  for (Component* c : doomedComponents) {
+    std::erase_if(c->owner_->components_, [&](const auto& owned) { return owned.get() == c; });
   }
   for (auto& weak : destroyQueue_) {
     GameObject* object = weak.Get();
@@ -254,12 +262,8 @@ void World::FlushDestroyed() {
       std::erase_if(roots_, [&](const auto& r) { return r.get() == object; });
     }
   }
+  destroyComponentQueue_.clear();
   destroyQueue_.clear();
-  if (componentsDirty_) {
-    std::erase(components_, nullptr);
-    std::erase_if(awaitingStart_, [](Component* c) { return c->destroyed_; });
-    componentsDirty_ = false;
-  }
 }
 
 // --- the frame -------------------------------------------------------------------------------

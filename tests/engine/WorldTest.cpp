@@ -175,3 +175,26 @@ TEST(Transform, EulerAnglesRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, ObjectsThatNeverStartedAreForgottenWhenDestroyed) {
+  engine::World world;
+  std::vector<std::string> log;
+  // An inactive object's component waits for Awake and Start; destroying it must leave nothing
+  // of it in the world's waiting lists.
+  auto& sleeper = world.CreateGameObject("sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<Recorder>(&log, "s.");
+  auto& extra = world.CreateGameObject("host").AddComponent<Recorder>(&log, "e.");
+  world.Destroy(sleeper);
+  world.Destroy(extra);
+  world.Frame(kFrame);
+  world.Frame(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"e.Awake", "e.OnEnable", "e.Start", "e.Update",
+                                           "e.OnDisable", "e.OnDestroy"}));
+  EXPECT_EQ(world.roots().size(), 1u);
+  EXPECT_TRUE(world.roots()[0]->components().empty());
+}
+
+}  // namespace
