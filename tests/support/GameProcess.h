@@ -37,12 +37,17 @@ inline void WriteScript(const std::filesystem::path& file, const std::vector<std
   for (const std::string& step : steps) out << step << "\n";
 }
 
+// Only whole lines count: a dump read while the game is still writing may end mid-line.
 inline std::vector<nlohmann::json> ReadDump(const std::filesystem::path& file) {
   std::vector<nlohmann::json> snapshots;
   std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty()) snapshots.push_back(nlohmann::json::parse(line));
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  size_t start = 0;
+  for (size_t end = all.find('\n'); end != std::string::npos; end = all.find('\n', start)) {
+    if (end > start) snapshots.push_back(nlohmann::json::parse(all.substr(start, end - start)));
+    start = end + 1;
   }
   return snapshots;
 }
