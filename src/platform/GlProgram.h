@@ -8,10 +8,20 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
 namespace platform {
+
+// Points float attribute `index` of the bound vertex array at `size` floats, `offset` bytes into
+// each `Vertex` of the bound buffer.
+template <class Vertex>
+void SetFloatAttribute(GLuint index, GLint size, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
 
 class GlProgram {
  public:

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/GlProgram.h"
+
 namespace platform {
 
 GpuMeshCache::~GpuMeshCache() {
@@ -23,17 +25,11 @@ void GpuMeshCache::Upload(Entry& entry, const engine::Mesh& mesh) {
   glBufferData(GL_ARRAY_BUFFER, vertexBytes, mesh.vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh.indices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = sizeof(MeshVertex);
-  auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(MeshVertex, position));
-  attribute(1, 3, offsetof(MeshVertex, normal));
-  attribute(2, 4, offsetof(MeshVertex, color));
-  attribute(3, 2, offsetof(MeshVertex, uv));
-  attribute(4, 1, offsetof(MeshVertex, feature));
+  SetFloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
+  SetFloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
+  SetFloatAttribute<MeshVertex>(2, 4, offsetof(MeshVertex, color));
+  SetFloatAttribute<MeshVertex>(3, 2, offsetof(MeshVertex, uv));
+  SetFloatAttribute<MeshVertex>(4, 1, offsetof(MeshVertex, feature));
   entry.indexCount = static_cast<GLsizei>(mesh.indices.size());
   entry.version = mesh.version;
 }

@@ -47,15 +47,10 @@ bool SceneRenderer::Init(bool gles, std::string* error) {
   glGenBuffers(1, &quadBuffer_);
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  auto attribute = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(QuadVertex, position));
-  attribute(1, 4, offsetof(QuadVertex, color));
-  attribute(2, 2, offsetof(QuadVertex, corner));
-  attribute(3, 2, offsetof(QuadVertex, params));
+  SetFloatAttribute<QuadVertex>(0, 3, offsetof(QuadVertex, position));
+  SetFloatAttribute<QuadVertex>(1, 4, offsetof(QuadVertex, color));
+  SetFloatAttribute<QuadVertex>(2, 2, offsetof(QuadVertex, corner));
+  SetFloatAttribute<QuadVertex>(3, 2, offsetof(QuadVertex, params));
   glBindVertexArray(0);
   return true;
 }

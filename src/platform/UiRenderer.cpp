@@ -90,14 +90,9 @@ bool UiRenderer::Init(bool gles, const std::filesystem::path& artDir,
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  auto attribute = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 2, offsetof(Vertex, position));
-  attribute(1, 2, offsetof(Vertex, uv));
-  attribute(2, 4, offsetof(Vertex, color));
+  SetFloatAttribute<Vertex>(0, 2, offsetof(Vertex, position));
+  SetFloatAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
+  SetFloatAttribute<Vertex>(2, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
   return true;
 }
