@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", args.headless, "Run without a window, GL or sound, 1/30 s a frame");
   app.add_option("--script", args.script, "Run the game under this automation script");
   app.add_option("--dump", args.dump, "Write the script's snapshots to this file, one per line");
-  app.add_option("--data-dir", args.dataDir, "Where saved progress lives (default: "
-                                             "$XDG_DATA_HOME/torqueloop)");
+  app.add_option("--data-dir", args.dataDir,
+                 "Where saved progress lives (default: "
+                 "$XDG_DATA_HOME/torqueloop)");
   app.add_option("--content", args.contentDir, "The content tree to play")->capture_default_str();
   app.add_option("--remote-config", args.remoteConfig, "Remote configuration file for the ads");
   auto* seedOption = app.add_option("--seed", args.seed, "Make every random draw repeatable");
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
   try {
     tl::GameOptions options;
     options.contentDir = args.contentDir;
-    options.dataDir = args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir);
+    options.dataDir =
+        args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir);
     if (*seedOption) options.seed = args.seed;
     if (!args.remoteConfig.empty()) options.remoteConfig = args.remoteConfig;
     options.headless = args.headless;

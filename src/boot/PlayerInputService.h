@@ -13,7 +13,9 @@ class PlayerInputService {
  public:
   PlayerInputService();
 
-  const engine::ReadOnlyReactiveProperty<bool>& onMouseButtonDown() const { return _onMouseButtonDown; }
+  const engine::ReadOnlyReactiveProperty<bool>& onMouseButtonDown() const {
+    return _onMouseButtonDown;
+  }
   const engine::ReadOnlyReactiveProperty<bool>& onMouseButtonUp() const { return _onMouseButtonUp; }
   const engine::ReadOnlyReactiveProperty<bool>& onMouseButton() const { return _onMouseButton; }
 

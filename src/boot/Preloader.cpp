@@ -29,7 +29,8 @@ void Preloader::Read(Preloader& preloader, const engine::ContentNode& node,
         preloader._images = std::move(images);
       });
   context.ResolveComponent<engine::ui::Image>(
-      node, "wheelImage", [&preloader](engine::ui::Image& image) { preloader.wheelImage = &image; });
+      node, "wheelImage",
+      [&preloader](engine::ui::Image& image) { preloader.wheelImage = &image; });
 }
 
 }  // namespace tl::MyNamespace

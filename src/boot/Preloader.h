@@ -21,11 +21,12 @@ class Preloader : public engine::Behaviour<Preloader> {
  public:
   static constexpr float kFadeSeconds = 0.3f;
 
-  std::vector<engine::ui::Image*> _images;   // faded out once the game scene has loaded
+  std::vector<engine::ui::Image*> _images;  // faded out once the game scene has loaded
   engine::ui::Image* wheelImage = nullptr;  // the loading wheel; nothing here turns it
 
   void OnCloned(const engine::CloneMap& map) override;
-  static void Read(Preloader& preloader, const engine::ContentNode& node, engine::PrefabContext& context);
+  static void Read(Preloader& preloader, const engine::ContentNode& node,
+                   engine::PrefabContext& context);
 
  protected:
   void Start() override;

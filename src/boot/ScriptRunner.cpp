@@ -173,12 +173,12 @@ void ScriptRunner::Until(const std::string& condition, double timeoutSeconds) {
     }
   }
   for (long long frame = 0;; ++frame) {
-    const bool done = isObjectWait ? _game.world().Find(path) != nullptr
-                                   : ConditionHolds(path, op, value);
+    const bool done =
+        isObjectWait ? _game.world().Find(path) != nullptr : ConditionHolds(path, op, value);
     if (done) return;
     if (frame >= limit) {
-      throw StepError{"\"" + condition + "\" did not hold within " + std::to_string(timeoutSeconds) +
-                      " s"};
+      throw StepError{"\"" + condition + "\" did not hold within " +
+                      std::to_string(timeoutSeconds) + " s"};
     }
     Frames(1);
   }

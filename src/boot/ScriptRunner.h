@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace tl {
 

@@ -18,7 +18,8 @@ void ServiceBindings::Add(std::string_view name, Binder binder) {
 
 void ServiceBindings::Install(engine::Container& container, engine::GameObject& scene) const {
   for (std::string_view name : kBindingOrder) {
-    if (auto it = _binders.find(std::string(name)); it != _binders.end()) it->second(container, scene);
+    if (auto it = _binders.find(std::string(name)); it != _binders.end())
+      it->second(container, scene);
   }
 }
 

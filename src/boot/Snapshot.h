@@ -2,9 +2,8 @@
 // named UI element and the live numbers of the services that exist.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tl {
 

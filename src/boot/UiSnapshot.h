@@ -3,11 +3,10 @@
 // pointer's screen pixels.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace engine {
 class World;

@@ -35,7 +35,6 @@ class AiDragMovement : public engine::Behaviour<AiDragMovement>,
 
   void Construct(AudioService& audioService, UiController& uiController);
 
-
   // The start signal: the launch second, then the race loop.
   void StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine);
   // The opponent reached the finish: it coasts to a stop.

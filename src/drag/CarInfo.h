@@ -29,8 +29,8 @@ class CarInfo : public engine::Behaviour<CarInfo> {
   // Held by reference, as on the template: a copy of the car gets its own record.
   std::shared_ptr<CarStats> carStats = std::make_shared<CarStats>();
   // Drift.
-  int minDriftSpeed = 0;  // km/h shown while circling calmly
-  int maxDriftSpeed = 0;  // km/h shown at full drift, before upgrades
+  int minDriftSpeed = 0;         // km/h shown while circling calmly
+  int maxDriftSpeed = 0;         // km/h shown at full drift, before upgrades
   float decreaseSpeed = 0.003f;  // engine-limiter drain speed
   float fillSpeed = 0.003f;      // engine-limiter fill speed
   // Torque factor by engine-speed fraction (RPM / 7000).

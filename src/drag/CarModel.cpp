@@ -14,12 +14,16 @@ void CarModel::OnCloned(const engine::CloneMap& map) {
   carInfo = map.Map(carInfo);
 }
 
-void CarModel::Read(CarModel& model, const engine::ContentNode& node, engine::PrefabContext& context) {
-  context.ResolveComponent<CarInfo>(node, "carInfo", [&model](CarInfo& info) { model.carInfo = &info; });
+void CarModel::Read(CarModel& model, const engine::ContentNode& node,
+                    engine::PrefabContext& context) {
+  context.ResolveComponent<CarInfo>(node, "carInfo",
+                                    [&model](CarInfo& info) { model.carInfo = &info; });
   context.ResolveComponent<CarModelAnimator>(
-      node, "carModelAnimator", [&model](CarModelAnimator& animator) { model.carModelAnimator = &animator; });
+      node, "carModelAnimator",
+      [&model](CarModelAnimator& animator) { model.carModelAnimator = &animator; });
   context.ResolveComponent<CarEffectHolder>(
-      node, "carEffectHolder", [&model](CarEffectHolder& effects) { model.carEffectHolder = &effects; });
+      node, "carEffectHolder",
+      [&model](CarEffectHolder& effects) { model.carEffectHolder = &effects; });
 }
 
 }  // namespace tl

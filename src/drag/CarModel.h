@@ -22,7 +22,8 @@ class CarModel : public engine::Behaviour<CarModel> {
 
   void OnCloned(const engine::CloneMap& map) override;
 
-  static void Read(CarModel& model, const engine::ContentNode& node, engine::PrefabContext& context);
+  static void Read(CarModel& model, const engine::ContentNode& node,
+                   engine::PrefabContext& context);
 };
 
 }  // namespace tl

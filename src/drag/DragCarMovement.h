@@ -62,7 +62,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
                  AudioService& audioService, PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI,
                  CameraEffect& cameraEffect, TutorialControlService& tutorialControlService);
 
-
   // The start signal: the launch second, then the race loop; nitro may be fired from now on.
   void StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine);
   // The finish: the race loop ends, nitro and its effects are undone and the car coasts.

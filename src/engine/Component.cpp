@@ -1,7 +1,8 @@
 #include "engine/Component.h"
 
-#include <typeinfo>
 #include <cxxabi.h>
+
+#include <typeinfo>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,8 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllCoroutines() {
-  if (owner_->world()) world().routines().StopWhere([this](const Component& c) { return &c == this; });
+  if (owner_->world())
+    world().routines().StopWhere([this](const Component& c) { return &c == this; });
 }
 
 std::string Component::DebugName() const {

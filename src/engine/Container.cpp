@@ -8,7 +8,7 @@
 namespace engine {
 
 Container::~Container() {
-  while (!_owned.empty()) _owned.pop_back();
+  while (!owned_.empty()) owned_.pop_back();
 }
 
 std::string Container::TypeName(const std::type_info& type) {
@@ -20,15 +20,15 @@ std::string Container::TypeName(const std::type_info& type) {
 }
 
 Container::Binding& Container::AddBinding(const std::type_info& type) {
-  const auto [found, isNew] = _bindings.try_emplace(type);
+  const auto [found, isNew] = bindings_.try_emplace(type);
   if (!isNew) throw std::logic_error("Container: " + TypeName(type) + " is bound twice");
   found->second.name = TypeName(type);
   return found->second;
 }
 
 Container::Binding& Container::Require(const std::type_info& type) {
-  const auto found = _bindings.find(type);
-  if (found == _bindings.end()) {
+  const auto found = bindings_.find(type);
+  if (found == bindings_.end()) {
     throw std::logic_error("Container: " + TypeName(type) +
                            " is not bound; bind it before anything asks for it");
   }
@@ -38,18 +38,18 @@ Container::Binding& Container::Require(const std::type_info& type) {
 void Container::Make(Binding& binding) {
   if (binding.isMaking) {
     std::string chain;
-    for (const Binding* making : _making) chain += making->name + " -> ";
+    for (const Binding* making : making_) chain += making->name + " -> ";
     throw std::logic_error("Container: constructor cycle " + chain + binding.name);
   }
   // Ends the step of the chain even when a constructor throws.
   struct ChainStep {
     ChainStep(Container& c, Binding& b) : container(c), binding(b) {
       binding.isMaking = true;
-      container._making.push_back(&binding);
+      container.making_.push_back(&binding);
     }
     ~ChainStep() {
       binding.isMaking = false;
-      container._making.pop_back();
+      container.making_.pop_back();
     }
     Container& container;
     Binding& binding;
@@ -65,11 +65,11 @@ void Container::Make(Binding& binding) {
 
 void Container::InjectAll() {
   // By index: an injection may queue more.
-  for (std::size_t i = 0; i < _pendingInjections.size(); ++i) {
-    const auto inject = std::move(_pendingInjections[i]);
+  for (std::size_t i = 0; i < pendingInjections_.size(); ++i) {
+    const auto inject = std::move(pendingInjections_[i]);
     inject();
   }
-  _pendingInjections.clear();
+  pendingInjections_.clear();
 }
 
 }  // namespace engine

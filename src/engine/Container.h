@@ -76,13 +76,13 @@ class Container {
   // The instance if it is bound and exists; never makes one.
   template <class T>
   T* TryGet() const {
-    const auto found = _bindings.find(typeid(T));
-    return found == _bindings.end() ? nullptr : static_cast<T*>(found->second.instance);
+    const auto found = bindings_.find(typeid(T));
+    return found == bindings_.end() ? nullptr : static_cast<T*>(found->second.instance);
   }
 
   template <class T>
   bool IsBound() const {
-    return _bindings.contains(typeid(T));
+    return bindings_.contains(typeid(T));
   }
 
   // Calls object.Construct(...) with every parameter resolved.
@@ -94,7 +94,7 @@ class Container {
   // For an object that is not bound but needs its Construct called by InjectAll.
   template <HasConstruct T>
   void QueueForInjection(T& object) {
-    _pendingInjections.push_back([this, &object] { Inject(object); });
+    pendingInjections_.push_back([this, &object] { Inject(object); });
   }
 
   // Injects every bound scene object that has a Construct, and every queued object, in the order
@@ -131,7 +131,7 @@ class Container {
   static void* MakeSingle(Container& container) {
     std::unique_ptr<T> object = container.Construct<T>(typename DependenciesOf<T>::Type{});
     T* made = object.release();
-    container._owned.emplace_back(made, [](void* p) { delete static_cast<T*>(p); });
+    container.owned_.emplace_back(made, [](void* p) { delete static_cast<T*>(p); });
     return made;
   }
 
@@ -167,10 +167,10 @@ class Container {
     std::apply([&](auto&... resolved) { (object.*construct)(resolved...); }, arguments);
   }
 
-  std::unordered_map<std::type_index, Binding> _bindings;
-  std::vector<std::function<void()>> _pendingInjections;
-  std::vector<std::unique_ptr<void, void (*)(void*)>> _owned;  // in the order made
-  std::vector<const Binding*> _making;                         // the constructor chain now
+  std::unordered_map<std::type_index, Binding> bindings_;
+  std::vector<std::function<void()>> pendingInjections_;
+  std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;  // in the order made
+  std::vector<const Binding*> making_;                         // the constructor chain now
 };
 
 }  // namespace engine

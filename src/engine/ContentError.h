@@ -12,15 +12,15 @@ class ContentError : public std::runtime_error {
  public:
   ContentError(std::string file, std::string field, const std::string& problem)
       : std::runtime_error(file + ": " + (field.empty() ? "" : field + ": ") + problem),
-        _file(std::move(file)),
-        _field(std::move(field)) {}
+        file_(std::move(file)),
+        field_(std::move(field)) {}
 
-  const std::string& File() const { return _file; }
-  const std::string& Field() const { return _field; }
+  const std::string& File() const { return file_; }
+  const std::string& Field() const { return field_; }
 
  private:
-  std::string _file;
-  std::string _field;
+  std::string file_;
+  std::string field_;
 };
 
 }  // namespace engine

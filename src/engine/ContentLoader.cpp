@@ -22,10 +22,10 @@ fs::path NormalRoot(const fs::path& root) {
 
 }  // namespace
 
-ContentLoader::ContentLoader(const fs::path& root) : _root(NormalRoot(root)) {}
+ContentLoader::ContentLoader(const fs::path& root) : root_(NormalRoot(root)) {}
 
 std::string ContentLoader::DisplayName(const fs::path& relative) const {
-  return (_root / relative).lexically_normal().generic_string();
+  return (root_ / relative).lexically_normal().generic_string();
 }
 
 fs::path ContentLoader::Checked(std::string_view relativePath) const {
@@ -33,7 +33,7 @@ fs::path ContentLoader::Checked(std::string_view relativePath) const {
   const auto refuse = [&](const std::string& why) {
     throw ContentError(
         std::string(relativePath), "",
-        why + "; resource paths stay inside the content folder " + _root.generic_string());
+        why + "; resource paths stay inside the content folder " + root_.generic_string());
   };
   if (path.empty()) refuse("empty resource path");
   if (path.has_root_path()) refuse("absolute resource path");
@@ -47,10 +47,10 @@ fs::path ContentLoader::Checked(std::string_view relativePath) const {
 ContentNode ContentLoader::Load(std::string_view relativePath) {
   const fs::path relative = Checked(relativePath);
   const std::string key = relative.generic_string();
-  if (const auto cached = _documents.find(key); cached != _documents.end()) {
+  if (const auto cached = documents_.find(key); cached != documents_.end()) {
     return ContentNode(cached->second);
   }
-  const fs::path file = _root / relative;
+  const fs::path file = root_ / relative;
   auto document = std::make_shared<ContentDocument>();
   document->file = DisplayName(relative);
   std::error_code error;
@@ -71,13 +71,13 @@ ContentNode ContentLoader::Load(std::string_view relativePath) {
     throw ContentError(document->file, "", "invalid JSON: " + message);
   }
   std::shared_ptr<const ContentDocument> parsed = std::move(document);
-  _documents.emplace(key, parsed);
+  documents_.emplace(key, parsed);
   return ContentNode(std::move(parsed));
 }
 
 bool ContentLoader::Exists(std::string_view relativePath) const {
   std::error_code error;
-  return fs::exists(_root / Checked(relativePath), error);
+  return fs::exists(root_ / Checked(relativePath), error);
 }
 
 std::vector<std::string> ContentLoader::List(std::string_view relativeDir,
@@ -87,11 +87,11 @@ std::vector<std::string> ContentLoader::List(std::string_view relativeDir,
   if (!wanted.empty() && wanted.front() != '.') wanted.insert(wanted.begin(), '.');
   std::vector<std::string> files;
   std::error_code error;
-  for (fs::recursive_directory_iterator it(_root / dir, error), end; !error && it != end;
+  for (fs::recursive_directory_iterator it(root_ / dir, error), end; !error && it != end;
        it.increment(error)) {
     if (!it->is_regular_file()) continue;
     if (!wanted.empty() && it->path().extension() != wanted) continue;
-    files.push_back(it->path().lexically_relative(_root).generic_string());
+    files.push_back(it->path().lexically_relative(root_).generic_string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -99,7 +99,7 @@ std::vector<std::string> ContentLoader::List(std::string_view relativeDir,
 
 fs::path ContentLoader::Resolve(std::string_view relativePath) const {
   const fs::path relative = Checked(relativePath);
-  fs::path file = _root / relative;
+  fs::path file = root_ / relative;
   std::error_code error;
   if (!fs::exists(file, error)) throw ContentError(DisplayName(relative), "", "file not found");
   return file;

@@ -19,7 +19,7 @@ class ContentLoader {
  public:
   explicit ContentLoader(const std::filesystem::path& root);
 
-  const std::filesystem::path& Root() const { return _root; }
+  const std::filesystem::path& Root() const { return root_; }
 
   // The root value of a JSON file. Throws ContentError when the file is missing, unreadable or
   // not valid JSON (with line and column).
@@ -36,8 +36,8 @@ class ContentLoader {
   std::filesystem::path Checked(std::string_view relativePath) const;
   std::string DisplayName(const std::filesystem::path& relative) const;
 
-  std::filesystem::path _root;
-  std::unordered_map<std::string, std::shared_ptr<const ContentDocument>> _documents;
+  std::filesystem::path root_;
+  std::unordered_map<std::string, std::shared_ptr<const ContentDocument>> documents_;
 };
 
 }  // namespace engine

@@ -37,28 +37,28 @@ int HexDigit(char c) {
 }  // namespace
 
 ContentNode::ContentNode(std::shared_ptr<const ContentDocument> document)
-    : _document(std::move(document)), _value(&_document->root) {}
+    : document_(std::move(document)), value_(&document_->root) {}
 
 ContentNode::ContentNode(std::shared_ptr<const ContentDocument> document, const Json* value,
                          std::string path)
-    : _document(std::move(document)), _value(value), _path(std::move(path)) {}
+    : document_(std::move(document)), value_(value), path_(std::move(path)) {}
 
 void ContentNode::Fail(std::string_view problem) const {
-  throw ContentError(_document->file, _path, std::string(problem));
+  throw ContentError(document_->file, path_, std::string(problem));
 }
 
 void ContentNode::FailExpected(std::string_view expected) const {
-  Fail("expected " + std::string(expected) + ", got " + Describe(*_value));
+  Fail("expected " + std::string(expected) + ", got " + Describe(*value_));
 }
 
 const Json* ContentNode::Find(std::string_view name) const {
-  if (!_value->is_object()) FailExpected("an object");
-  const auto found = _value->find(name);
-  return found == _value->end() ? nullptr : &*found;
+  if (!value_->is_object()) FailExpected("an object");
+  const auto found = value_->find(name);
+  return found == value_->end() ? nullptr : &*found;
 }
 
 std::string ContentNode::ChildPath(std::string_view name) const {
-  std::string path = _path;
+  std::string path = path_;
   if (!path.empty()) path += '.';
   path += name;
   return path;
@@ -67,7 +67,7 @@ std::string ContentNode::ChildPath(std::string_view name) const {
 ContentNode ContentNode::Required(std::string_view name) const {
   const Json* value = Find(name);
   if (value == nullptr) throw ContentError(File(), ChildPath(name), "missing");
-  return ContentNode(_document, value, ChildPath(name));
+  return ContentNode(document_, value, ChildPath(name));
 }
 
 bool ContentNode::Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -75,22 +75,22 @@ bool ContentNode::Has(std::string_view name) const { return Find(name) != nullpt
 ContentNode ContentNode::Field(std::string_view name) const { return Required(name); }
 
 std::vector<std::string> ContentNode::Keys() const {
-  if (!_value->is_object()) FailExpected("an object");
+  if (!value_->is_object()) FailExpected("an object");
   std::vector<std::string> keys;
-  for (const auto& item : _value->items()) keys.push_back(item.key());
+  for (const auto& item : value_->items()) keys.push_back(item.key());
   return keys;
 }
 
 int ContentNode::AsInt() const {
-  if (!_value->is_number_integer()) FailExpected("an integer");
-  if (_value->is_number_unsigned()) {
-    const auto value = _value->get<std::uint64_t>();
+  if (!value_->is_number_integer()) FailExpected("an integer");
+  if (value_->is_number_unsigned()) {
+    const auto value = value_->get<std::uint64_t>();
     if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
       Fail("integer " + NumberText(value) + " is too large");
     }
     return static_cast<int>(value);
   }
-  const auto value = _value->get<std::int64_t>();
+  const auto value = value_->get<std::int64_t>();
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
     Fail("integer " + NumberText(value) + " is out of range");
   }
@@ -98,32 +98,32 @@ int ContentNode::AsInt() const {
 }
 
 float ContentNode::AsFloat() const {
-  if (!_value->is_number()) FailExpected("a number");
-  const double value = _value->get<double>();
+  if (!value_->is_number()) FailExpected("a number");
+  const double value = value_->get<double>();
   if (std::abs(value) > std::numeric_limits<float>::max()) {
-    Fail("number " + Describe(*_value) + " is out of range");
+    Fail("number " + Describe(*value_) + " is out of range");
   }
   return static_cast<float>(value);
 }
 
 std::string ContentNode::AsString() const {
-  if (!_value->is_string()) FailExpected("a string");
-  return _value->get<std::string>();
+  if (!value_->is_string()) FailExpected("a string");
+  return value_->get<std::string>();
 }
 
 bool ContentNode::AsBool() const {
-  if (!_value->is_boolean()) FailExpected("true or false");
-  return _value->get<bool>();
+  if (!value_->is_boolean()) FailExpected("true or false");
+  return value_->get<bool>();
 }
 
 glm::vec3 ContentNode::AsVec3() const {
-  if (!_value->is_array() || _value->size() != 3) FailExpected("[x, y, z]");
+  if (!value_->is_array() || value_->size() != 3) FailExpected("[x, y, z]");
   return {At(0).AsFloat(), At(1).AsFloat(), At(2).AsFloat()};
 }
 
 glm::vec4 ContentNode::AsColor() const {
-  if (_value->is_string()) {
-    const std::string text = _value->get<std::string>();
+  if (value_->is_string()) {
+    const std::string text = value_->get<std::string>();
     if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
       glm::vec4 color(1.f);
       bool valid = true;
@@ -137,15 +137,15 @@ glm::vec4 ContentNode::AsColor() const {
     }
     FailExpected("a colour \"#rrggbb\" or \"#rrggbbaa\"");
   }
-  if (!_value->is_array() || _value->size() < 3 || _value->size() > 4) {
+  if (!value_->is_array() || value_->size() < 3 || value_->size() > 4) {
     FailExpected("a colour [r, g, b] or [r, g, b, a]");
   }
   glm::vec4 color(1.f);
-  for (std::size_t part = 0; part < _value->size(); ++part) {
+  for (std::size_t part = 0; part < value_->size(); ++part) {
     const ContentNode element = At(part);
     const float value = element.AsFloat();
     if (value < 0.f || value > 1.f)
-      element.Fail("must be between 0 and 1, got " + Describe(*element._value));
+      element.Fail("must be between 0 and 1, got " + Describe(*element.value_));
     color[static_cast<int>(part)] = value;
   }
   return color;
@@ -154,31 +154,31 @@ glm::vec4 ContentNode::AsColor() const {
 std::vector<float> ContentNode::AsFloats() const {
   RequireArray();
   std::vector<float> values;
-  values.reserve(_value->size());
-  for (std::size_t i = 0; i < _value->size(); ++i) values.push_back(At(i).AsFloat());
+  values.reserve(value_->size());
+  for (std::size_t i = 0; i < value_->size(); ++i) values.push_back(At(i).AsFloat());
   return values;
 }
 
 const ContentNode& ContentNode::RequireArray() const {
-  if (!_value->is_array()) FailExpected("an array");
+  if (!value_->is_array()) FailExpected("an array");
   return *this;
 }
 
-std::size_t ContentNode::Size() const { return RequireArray()._value->size(); }
+std::size_t ContentNode::Size() const { return RequireArray().value_->size(); }
 
 ContentNode ContentNode::At(std::size_t index) const {
-  std::string path = _path + "[" + std::to_string(index) + "]";
+  std::string path = path_ + "[" + std::to_string(index) + "]";
   if (index >= Size()) {
     throw ContentError(File(), path,
                        "missing (the array has " + std::to_string(Size()) + " elements)");
   }
-  return ContentNode(_document, &(*_value)[index], std::move(path));
+  return ContentNode(document_, &(*value_)[index], std::move(path));
 }
 
 std::vector<ContentNode> ContentNode::Elements() const {
   std::vector<ContentNode> elements;
   elements.reserve(Size());
-  for (std::size_t i = 0; i < _value->size(); ++i) elements.push_back(At(i));
+  for (std::size_t i = 0; i < value_->size(); ++i) elements.push_back(At(i));
   return elements;
 }
 
@@ -209,7 +209,7 @@ float ContentNode::FloatIn(std::string_view name, float min, float max) const {
   const float value = field.AsFloat();
   if (value < min || value > max) {
     field.Fail("must be between " + NumberText(min) + " and " + NumberText(max) + ", got " +
-               Describe(*field._value));
+               Describe(*field.value_));
   }
   return value;
 }

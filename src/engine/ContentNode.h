@@ -63,8 +63,8 @@ class ContentNode {
   glm::vec4 AsColor() const;
   std::vector<float> AsFloats() const;
 
-  bool IsObject() const { return _value->is_object(); }
-  bool IsArray() const { return _value->is_array(); }
+  bool IsObject() const { return value_->is_object(); }
+  bool IsArray() const { return value_->is_array(); }
   // The elements of this array.
   std::size_t Size() const;
   ContentNode At(std::size_t index) const;
@@ -73,9 +73,9 @@ class ContentNode {
   // Throws ContentError about this node.
   [[noreturn]] void Fail(std::string_view problem) const;
 
-  const std::string& File() const { return _document->file; }
+  const std::string& File() const { return document_->file; }
   // Like `leagues[1].enemyCarModels[0]`; empty for the root.
-  const std::string& Path() const { return _path; }
+  const std::string& Path() const { return path_; }
 
  private:
   ContentNode(std::shared_ptr<const ContentDocument> document, const nlohmann::json* value,
@@ -89,9 +89,9 @@ class ContentNode {
   [[noreturn]] void FailExpected(std::string_view expected) const;
   const ContentNode& RequireArray() const;
 
-  std::shared_ptr<const ContentDocument> _document;
-  const nlohmann::json* _value;
-  std::string _path;
+  std::shared_ptr<const ContentDocument> document_;
+  const nlohmann::json* value_;
+  std::string path_;
 };
 
 }  // namespace engine

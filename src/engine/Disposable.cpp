@@ -4,14 +4,14 @@
 
 namespace engine {
 
-Disposable::Disposable(std::function<void()> action) : _action(std::move(action)) {}
+Disposable::Disposable(std::function<void()> action) : action_(std::move(action)) {}
 
-Disposable::Disposable(Disposable&& other) noexcept : _action(std::exchange(other._action, {})) {}
+Disposable::Disposable(Disposable&& other) noexcept : action_(std::exchange(other.action_, {})) {}
 
 Disposable& Disposable::operator=(Disposable&& other) noexcept {
   if (this != &other) {
     Dispose();
-    _action = std::exchange(other._action, {});
+    action_ = std::exchange(other.action_, {});
   }
   return *this;
 }
@@ -20,23 +20,23 @@ Disposable::~Disposable() { Dispose(); }
 
 void Disposable::Dispose() {
   // Emptied before running, so an action that reaches this handle again finds nothing to do.
-  if (auto action = std::exchange(_action, {})) action();
+  if (auto action = std::exchange(action_, {})) action();
 }
 
 CompositeDisposable::~CompositeDisposable() { Dispose(); }
 
 void CompositeDisposable::Add(Disposable disposable) {
-  if (_isDisposed) {
+  if (isDisposed_) {
     disposable.Dispose();
     return;
   }
-  _items.push_back(std::move(disposable));
+  items_.push_back(std::move(disposable));
 }
 
 void CompositeDisposable::Dispose() {
-  _isDisposed = true;
+  isDisposed_ = true;
   // Taken out first: a disposal that adds to this composite is then disposed by Add itself.
-  std::vector<Disposable> items = std::exchange(_items, {});
+  std::vector<Disposable> items = std::exchange(items_, {});
   for (Disposable& item : items) item.Dispose();
 }
 

@@ -24,10 +24,10 @@ class Disposable {
 
   // Runs the stored action if it has not run yet; afterwards the handle is empty.
   void Dispose();
-  bool IsEmpty() const { return !_action; }
+  bool IsEmpty() const { return !action_; }
 
  private:
-  std::function<void()> _action;
+  std::function<void()> action_;
 };
 
 // Holds handles until disposed. Once disposed, every handle added later is disposed at once.
@@ -41,12 +41,12 @@ class CompositeDisposable {
   void Add(Disposable disposable);
   // Disposes every held handle, in the order they were added.
   void Dispose();
-  bool IsDisposed() const { return _isDisposed; }
-  std::size_t Count() const { return _items.size(); }
+  bool IsDisposed() const { return isDisposed_; }
+  std::size_t Count() const { return items_.size(); }
 
  private:
-  std::vector<Disposable> _items;
-  bool _isDisposed = false;
+  std::vector<Disposable> items_;
+  bool isDisposed_ = false;
 };
 
 }  // namespace engine

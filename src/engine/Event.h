@@ -27,20 +27,20 @@ class Event {
   Event& operator=(Event&&) noexcept = default;
 
   [[nodiscard]] Disposable Subscribe(Handler handler) {
-    if (!_handlers) _handlers = std::make_shared<HandlerList<Args...>>();
-    return _handlers->Add(std::move(handler));
+    if (!handlers_) handlers_ = std::make_shared<HandlerList<Args...>>();
+    return handlers_->Add(std::move(handler));
   }
   // The C# `+=` spelling.
   [[nodiscard]] Disposable Add(Handler handler) { return Subscribe(std::move(handler)); }
 
   void Invoke(Args... args) {
-    if (_handlers) _handlers->Notify(std::forward<Args>(args)...);
+    if (handlers_) handlers_->Notify(std::forward<Args>(args)...);
   }
 
-  std::size_t HandlerCount() const { return _handlers ? _handlers->Count() : 0; }
+  std::size_t HandlerCount() const { return handlers_ ? handlers_->Count() : 0; }
 
  private:
-  std::shared_ptr<HandlerList<Args...>> _handlers;
+  std::shared_ptr<HandlerList<Args...>> handlers_;
 };
 
 }  // namespace engine

@@ -35,26 +35,26 @@ class HandlerList : public std::enable_shared_from_this<HandlerList<Args...>> {
   [[nodiscard]] Disposable Add(Handler handler) {
     auto entry = std::make_unique<Entry>(std::move(handler));
     Entry* raw = entry.get();
-    _entries.push_back(std::move(entry));
-    ++_liveCount;
+    entries_.push_back(std::move(entry));
+    ++liveCount_;
     return Disposable([list = this->weak_from_this(), raw] {
       if (auto self = list.lock()) self->Remove(raw);
     });
   }
 
   void Notify(Args... args) {
-    if (_liveCount == 0) return;
+    if (liveCount_ == 0) return;
     const auto keepAlive = this->shared_from_this();
     PassGuard guard(*this);
-    const std::size_t count = _entries.size();  // handlers added during the pass wait for the next
+    const std::size_t count = entries_.size();  // handlers added during the pass wait for the next
     for (std::size_t i = 0; i < count; ++i) {
-      Entry& entry = *_entries[i];
+      Entry& entry = *entries_[i];
       if (entry.isLive) entry.handler(args...);
     }
   }
 
   // Handlers not yet disposed.
-  std::size_t Count() const { return _liveCount; }
+  std::size_t Count() const { return liveCount_; }
 
  private:
   struct Entry {
@@ -65,18 +65,18 @@ class HandlerList : public std::enable_shared_from_this<HandlerList<Args...>> {
 
   // Ends a pass even when a handler throws.
   struct PassGuard {
-    explicit PassGuard(HandlerList& l) : list(l) { ++list._passDepth; }
+    explicit PassGuard(HandlerList& l) : list(l) { ++list.passDepth_; }
     ~PassGuard() {
-      if (--list._passDepth == 0 && list._hasDeadEntries) list.RemoveDeadEntries();
+      if (--list.passDepth_ == 0 && list.hasDeadEntries_) list.RemoveDeadEntries();
     }
     HandlerList& list;
   };
 
   void Remove(Entry* entry) {
     entry->isLive = false;
-    --_liveCount;
-    _hasDeadEntries = true;
-    if (_passDepth == 0) RemoveDeadEntries();
+    --liveCount_;
+    hasDeadEntries_ = true;
+    if (passDepth_ == 0) RemoveDeadEntries();
   }
 
   void RemoveDeadEntries() {
@@ -84,21 +84,21 @@ class HandlerList : public std::enable_shared_from_this<HandlerList<Args...>> {
     // hold handles whose disposal comes back into this list.
     std::vector<std::unique_ptr<Entry>> dead;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-      if (!_entries[i]->isLive) {
-        dead.push_back(std::move(_entries[i]));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (!entries_[i]->isLive) {
+        dead.push_back(std::move(entries_[i]));
       } else if (kept++ != i) {
-        _entries[kept - 1] = std::move(_entries[i]);
+        entries_[kept - 1] = std::move(entries_[i]);
       }
     }
-    _entries.resize(kept);
-    _hasDeadEntries = false;
+    entries_.resize(kept);
+    hasDeadEntries_ = false;
   }
 
-  std::vector<std::unique_ptr<Entry>> _entries;
-  std::size_t _liveCount = 0;
-  int _passDepth = 0;
-  bool _hasDeadEntries = false;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::size_t liveCount_ = 0;
+  int passDepth_ = 0;
+  bool hasDeadEntries_ = false;
 };
 
 }  // namespace engine

@@ -71,7 +71,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     self = parent_->Detach(*this);
   } else {
     auto& roots = world_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == this; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == this; });
     self = std::move(*it);
     roots.erase(it);
   }

@@ -68,7 +68,8 @@ Rounded RoundDecimal(double value, int significantDigits, int decimals) {
   const size_t firstNonZero = r.integer.find_first_not_of('0');
   r.integer = firstNonZero == std::string::npos ? "0" : r.integer.substr(firstNonZero);
   // A value that rounds to zero shows no sign.
-  if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos) r.negative = false;
+  if (r.integer == "0" && r.fraction.find_first_not_of('0') == std::string::npos)
+    r.negative = false;
   return r;
 }
 

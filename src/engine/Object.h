@@ -25,7 +25,8 @@ template <class T>
 class WeakRef {
  public:
   WeakRef() = default;
-  WeakRef(T* target) : target_(target), token_(target ? target->LifeToken() : std::weak_ptr<const int>()) {}
+  WeakRef(T* target)
+      : target_(target), token_(target ? target->LifeToken() : std::weak_ptr<const int>()) {}
 
   T* Get() const { return token_.expired() ? nullptr : target_; }
   T* operator->() const { return Get(); }

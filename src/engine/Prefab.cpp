@@ -13,7 +13,8 @@ void PrefabContext::ResolveObject(const ContentNode& node, const std::string& fi
 
 GameObject* PrefabContext::FindByPath(const std::string& path) const {
   if (path == root_.name()) return &root_;
-  if (path.starts_with(root_.name() + "/")) return root_.FindChild(path.substr(root_.name().size() + 1));
+  if (path.starts_with(root_.name() + "/"))
+    return root_.FindChild(path.substr(root_.name().size() + 1));
   return root_.FindChild(path);
 }
 
@@ -54,7 +55,8 @@ void PrefabLoader::AddComponent(GameObject& object, const ContentNode& node,
   (*reader)(object, node, context);
 }
 
-void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabContext& context) const {
+void PrefabLoader::Build(GameObject& object, const ContentNode& node,
+                         PrefabContext& context) const {
   if (node.Has("layer")) {
     const int layer = Layers::NameToLayer(node.String("layer"));
     if (layer < 0) node.Fail("layer: unknown layer \"" + node.String("layer") + "\"");
@@ -65,7 +67,8 @@ void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabCont
   if (node.Has("rotation")) t.SetLocalEulerAngles(node.Vec3("rotation"));
   if (node.Has("scale")) t.SetLocalScale(node.Vec3("scale"));
   if (node.Has("components")) {
-    for (const ContentNode& component : node.Array("components")) AddComponent(object, component, context);
+    for (const ContentNode& component : node.Array("components"))
+      AddComponent(object, component, context);
   }
   if (node.Has("children")) {
     for (const ContentNode& child : node.Array("children")) BuildChild(object, child, context);
@@ -76,7 +79,8 @@ void PrefabLoader::Build(GameObject& object, const ContentNode& node, PrefabCont
     for (const std::string& path : extend.Keys()) {
       GameObject* target = object.FindChild(path);
       if (!target) extend.Fail("\"" + path + "\": no such object below \"" + object.name() + "\"");
-      for (const ContentNode& component : extend.Array(path)) AddComponent(*target, component, context);
+      for (const ContentNode& component : extend.Array(path))
+        AddComponent(*target, component, context);
     }
   }
   // Active last, so that an inactive object's components are created before it switches off.
@@ -110,7 +114,8 @@ std::unique_ptr<GameObject> PrefabLoader::LoadTemplate(const std::string& path) 
   return root;
 }
 
-GameObject& PrefabLoader::LoadInto(World& world, const std::string& path, GameObject* parent) const {
+GameObject& PrefabLoader::LoadInto(World& world, const std::string& path,
+                                   GameObject* parent) const {
   const ContentNode node = content_.Load(path);
   GameObject& root = world.CreateGameObject(node.String("name"), parent);
   PrefabContext context(content_, root);

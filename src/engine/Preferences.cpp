@@ -32,30 +32,30 @@ class StoreError : public std::runtime_error {
 
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) : _db(db) {
-    const int rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
     if (rc != SQLITE_OK) ThrowSqlite(db, rc);
   }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(_stmt); }
+  ~Statement() { sqlite3_finalize(stmt_); }
 
   // True while there is a row to read.
   bool Step() {
-    const int rc = sqlite3_step(_stmt);
+    const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    ThrowSqlite(_db, rc);
+    ThrowSqlite(db_, rc);
   }
   std::string Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-    return text ? std::string(text, sqlite3_column_bytes(_stmt, column)) : std::string();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
   }
-  sqlite3_stmt* Get() const { return _stmt; }
+  sqlite3_stmt* Get() const { return stmt_; }
 
  private:
-  sqlite3* _db;
-  sqlite3_stmt* _stmt = nullptr;
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
 };
 
 void Exec(sqlite3* db, const char* sql) {
@@ -140,13 +140,13 @@ struct Preferences::OpenResult {
 };
 
 Preferences::Preferences(fs::path file, sqlite3* db, bool isPersistent)
-    : _file(std::move(file)), _db(db), _isPersistent(isPersistent) {}
+    : file_(std::move(file)), db_(db), isPersistent_(isPersistent) {}
 
 Preferences::~Preferences() {
-  if (_db != nullptr && HasPendingWrites()) Commit();
-  sqlite3_finalize(_upsert);
-  sqlite3_finalize(_delete);
-  sqlite3_close_v2(_db);
+  if (db_ != nullptr && HasPendingWrites()) Commit();
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(delete_);
+  sqlite3_close_v2(db_);
 }
 
 Preferences::OpenResult Preferences::TryOpen(const fs::path& file) {
@@ -185,22 +185,22 @@ Preferences::OpenResult Preferences::TryOpen(const fs::path& file) {
                 "key \"" + key + "\" holds " + std::to_string(value) + ", outside the int range",
                 true);
           }
-          store->_values.emplace(std::move(key), static_cast<int>(value));
+          store->values_.emplace(std::move(key), static_cast<int>(value));
           break;
         }
         case SQLITE_FLOAT:
-          store->_values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
+          store->values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
           break;
         case SQLITE_TEXT:
-          store->_values.emplace(std::move(key), rows.Text(1));
+          store->values_.emplace(std::move(key), rows.Text(1));
           break;
         default:
           throw StoreError("key \"" + key + "\" holds a value that is neither int, float nor text",
                            true);
       }
     }
-    store->_upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    store->_delete = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    store->upsert_ = Prepare(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    store->delete_ = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
   } catch (const StoreError& error) {
     return {nullptr, error.what(), error.isUnreadable};
   }
@@ -211,7 +211,7 @@ std::unique_ptr<Preferences> Preferences::OpenInMemory(const fs::path& file) {
   OpenResult result = TryOpen(":memory:");
   if (!result.store)
     throw std::runtime_error("SQLite cannot open a store in memory: " + result.problem);
-  result.store->_file = file;
+  result.store->file_ = file;
   return std::move(result.store);
 }
 
@@ -266,8 +266,8 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
 
 template <class T>
 T Preferences::Get(std::string_view key, T defaultValue) const {
-  const auto found = _values.find(key);
-  if (found == _values.end()) return defaultValue;
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
   const T* value = std::get_if<T>(&found->second);
   return value ? *value : defaultValue;
 }
@@ -292,66 +292,66 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-bool Preferences::HasKey(std::string_view key) const { return _values.contains(key); }
+bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
 
 // Invariant: the file plus the pending changes equal memory. Writing the value a key already
 // holds therefore leaves nothing to commit.
 void Preferences::Set(std::string_view key, Value value) {
-  auto found = _values.find(key);
-  if (found == _values.end()) {
-    found = _values.emplace(std::string(key), value).first;
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    found = values_.emplace(std::string(key), value).first;
   } else if (found->second == value) {
     return;
   } else {
     found->second = value;
   }
-  auto pending = _pending.find(key);
-  if (pending == _pending.end()) {
-    _pending.emplace(std::string(key), std::move(value));
+  auto pending = pending_.find(key);
+  if (pending == pending_.end()) {
+    pending_.emplace(std::string(key), std::move(value));
   } else {
     pending->second = std::move(value);
   }
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  const auto found = _values.find(key);
-  if (found == _values.end()) return;
-  _values.erase(found);
-  auto pending = _pending.find(key);
-  if (pending == _pending.end()) {
-    _pending.emplace(std::string(key), std::nullopt);
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  auto pending = pending_.find(key);
+  if (pending == pending_.end()) {
+    pending_.emplace(std::string(key), std::nullopt);
   } else {
     pending->second = std::nullopt;
   }
 }
 
 void Preferences::DeleteAll() {
-  _values.clear();
-  _pending.clear();
-  _deleteAllPending = true;
+  values_.clear();
+  pending_.clear();
+  deleteAllPending_ = true;
 }
 
 bool Preferences::Commit() {
   if (!HasPendingWrites()) return true;
   if (!WritePending()) {
-    _lastError = _file.string() + ": preferences not saved: " + sqlite3_errmsg(_db);
-    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    lastError_ = file_.string() + ": preferences not saved: " + sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  _pending.clear();
-  _deleteAllPending = false;
-  _lastError.clear();
+  pending_.clear();
+  deleteAllPending_ = false;
+  lastError_.clear();
   return true;
 }
 
 bool Preferences::WritePending() {
-  if (sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  if (_deleteAllPending &&
-      sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (deleteAllPending_ &&
+      sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return false;
   }
-  for (const auto& [key, value] : _pending) {
-    sqlite3_stmt* statement = value ? _upsert : _delete;
+  for (const auto& [key, value] : pending_) {
+    sqlite3_stmt* statement = value ? upsert_ : delete_;
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (value) {
       if (const int* i = std::get_if<int>(&*value)) {
@@ -368,12 +368,12 @@ bool Preferences::WritePending() {
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) return false;
   }
-  return sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 nlohmann::json Preferences::Snapshot() const {
   nlohmann::json snapshot = nlohmann::json::object();
-  for (const auto& [key, value] : _values) {
+  for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) {
       snapshot[key] = *i;
     } else if (const float* f = std::get_if<float>(&value)) {

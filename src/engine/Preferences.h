@@ -48,20 +48,20 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  bool HasPendingWrites() const { return _deleteAllPending || !_pending.empty(); }
+  bool HasPendingWrites() const { return deleteAllPending_ || !pending_.empty(); }
   // Writes every pending change in one transaction; nothing to do costs nothing. On failure the
   // transaction is rolled back, the changes stay pending for the next Commit, LastError() says
   // why and the result is false.
   bool Commit();
-  const std::string& LastError() const { return _lastError; }
+  const std::string& LastError() const { return lastError_; }
 
   // Every key and value: ints as integers, floats as the shortest decimal that reads back as the
   // same float, strings as strings.
   nlohmann::json Snapshot() const;
 
-  const std::filesystem::path& File() const { return _file; }
+  const std::filesystem::path& File() const { return file_; }
   // False for the in-memory stand-in used when the file could not be opened.
-  bool IsPersistent() const { return _isPersistent; }
+  bool IsPersistent() const { return isPersistent_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -85,15 +85,15 @@ class Preferences {
   void Set(std::string_view key, Value value);
   bool WritePending();
 
-  std::filesystem::path _file;
-  sqlite3* _db = nullptr;
-  bool _isPersistent = true;
-  sqlite3_stmt* _upsert = nullptr;
-  sqlite3_stmt* _delete = nullptr;
-  KeyMap<Value> _values;
-  KeyMap<std::optional<Value>> _pending;  // nullopt: delete the key
-  bool _deleteAllPending = false;
-  std::string _lastError;
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  bool isPersistent_ = true;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  KeyMap<Value> values_;
+  KeyMap<std::optional<Value>> pending_;  // nullopt: delete the key
+  bool deleteAllPending_ = false;
+  std::string lastError_;
 };
 
 }  // namespace engine

@@ -73,15 +73,15 @@ class Observable {
   using Observer = std::function<void(const T&)>;
 
   explicit Observable(std::shared_ptr<detail::ObservableSource<T>> source)
-      : _source(std::move(source)) {}
+      : source_(std::move(source)) {}
 
   [[nodiscard]] Disposable Subscribe(Observer observer) const {
-    return _source->Subscribe(std::move(observer));
+    return source_->Subscribe(std::move(observer));
   }
   const Observable& AsObservable() const { return *this; }
 
  private:
-  std::shared_ptr<detail::ObservableSource<T>> _source;
+  std::shared_ptr<detail::ObservableSource<T>> source_;
 };
 
 // Copies are views of the same value; a ReactiveProperty converts to one by slicing, so a
@@ -91,20 +91,20 @@ class ReadOnlyReactiveProperty {
  public:
   using ValueType = T;
 
-  const T& Value() const { return _state->value; }
+  const T& Value() const { return state_->value; }
   // Calls the observer with the current value at once, then on every change.
   [[nodiscard]] Disposable Subscribe(std::function<void(const T&)> observer) const {
-    return _state->Subscribe(std::move(observer));
+    return state_->Subscribe(std::move(observer));
   }
-  Observable<T> AsObservable() const { return Observable<T>(_state); }
+  Observable<T> AsObservable() const { return Observable<T>(state_); }
   operator Observable<T>() const { return AsObservable(); }
-  std::size_t SubscriberCount() const { return _state->Count(); }
+  std::size_t SubscriberCount() const { return state_->Count(); }
 
  protected:
   explicit ReadOnlyReactiveProperty(std::shared_ptr<detail::PropertyState<T>> state)
-      : _state(std::move(state)) {}
+      : state_(std::move(state)) {}
 
-  std::shared_ptr<detail::PropertyState<T>> _state;
+  std::shared_ptr<detail::PropertyState<T>> state_;
 };
 
 template <std::equality_comparable T>
@@ -122,7 +122,7 @@ class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
   // Notifies the subscribers only when the value changes. They receive a copy, so a subscriber
   // that assigns again during the notification does not change what the others are told.
   void SetValue(T value) {
-    auto& state = *this->_state;
+    auto& state = *this->state_;
     if (state.value == value) return;
     state.value = std::move(value);
     if (state.Count() == 0) return;
@@ -141,24 +141,24 @@ class Subject {
  public:
   using ValueType = T;
 
-  Subject() : _state(std::make_shared<detail::SubjectState<T>>()) {}
+  Subject() : state_(std::make_shared<detail::SubjectState<T>>()) {}
   Subject(const Subject&) = delete;
   Subject& operator=(const Subject&) = delete;
   Subject(Subject&&) noexcept = default;
   Subject& operator=(Subject&&) noexcept = default;
 
-  void OnNext(const T& value) { _state->Notify(value); }
+  void OnNext(const T& value) { state_->Notify(value); }
   void OnNext() requires std::same_as<T, Unit> { OnNext(Unit{}); }
 
   [[nodiscard]] Disposable Subscribe(std::function<void(const T&)> observer) const {
-    return _state->Add(std::move(observer));
+    return state_->Add(std::move(observer));
   }
-  Observable<T> AsObservable() const { return Observable<T>(_state); }
+  Observable<T> AsObservable() const { return Observable<T>(state_); }
   operator Observable<T>() const { return AsObservable(); }
-  std::size_t SubscriberCount() const { return _state->Count(); }
+  std::size_t SubscriberCount() const { return state_->Count(); }
 
  private:
-  std::shared_ptr<detail::SubjectState<T>> _state;
+  std::shared_ptr<detail::SubjectState<T>> state_;
 };
 
 namespace detail {
@@ -167,15 +167,15 @@ template <class A, class B, class R, class Combine>
 class CombineLatestSource final : public ObservableSource<R> {
  public:
   CombineLatestSource(Observable<A> a, Observable<B> b, Combine combine)
-      : _a(std::move(a)), _b(std::move(b)), _combine(std::move(combine)) {}
+      : a_(std::move(a)), b_(std::move(b)), combine_(std::move(combine)) {}
 
   Disposable Subscribe(std::function<void(const R&)> observer) override {
-    auto link = std::make_shared<Link>(_combine, std::move(observer));
-    link->fromA = _a.Subscribe([link](const A& a) {
+    auto link = std::make_shared<Link>(combine_, std::move(observer));
+    link->fromA = a_.Subscribe([link](const A& a) {
       link->a = a;
       link->Emit();
     });
-    link->fromB = _b.Subscribe([link](const B& b) {
+    link->fromB = b_.Subscribe([link](const B& b) {
       link->b = b;
       link->Emit();
     });
@@ -201,9 +201,9 @@ class CombineLatestSource final : public ObservableSource<R> {
     Disposable fromB;
   };
 
-  Observable<A> _a;
-  Observable<B> _b;
-  Combine _combine;
+  Observable<A> a_;
+  Observable<B> b_;
+  Combine combine_;
 };
 
 }  // namespace detail

@@ -163,7 +163,8 @@ void RoutineScheduler::Finish(RoutineState& state) {
   // Whoever waited for this routine carries on at once, as the engine does for nested routines.
   for (auto& weak : std::exchange(state.waiters, {})) {
     auto waiter = weak.lock();
-    if (waiter && !waiter->finished && !waiter->stopRequested && waiter->wait == WaitKind::Routine) {
+    if (waiter && !waiter->finished && !waiter->stopRequested &&
+        waiter->wait == WaitKind::Routine) {
       Resume(*waiter);
     }
   }
@@ -203,7 +204,8 @@ void RoutineScheduler::ResumeAfterFixedStep() {
   ++fixedSteps_;
   for (size_t i = 0; i < routines_.size(); ++i) {
     auto s = routines_[i];
-    if (!s->finished && !s->running && s->wait == WaitKind::FixedStep && s->sinceStep < fixedSteps_) {
+    if (!s->finished && !s->running && s->wait == WaitKind::FixedStep &&
+        s->sinceStep < fixedSteps_) {
       Resume(*s);
     }
   }

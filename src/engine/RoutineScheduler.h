@@ -27,7 +27,7 @@ struct RoutineState {
   long long sinceStep = 0;
   std::function<bool()> condition;
   std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
-  std::shared_ptr<RoutineState> nestedChild;          // stops together with this routine
+  std::shared_ptr<RoutineState> nestedChild;         // stops together with this routine
   bool running = false;
   bool stopRequested = false;
   bool finished = false;

@@ -49,7 +49,9 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
 }
 
 glm::vec3 Transform::eulerAngles() const { return Quaternion::ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(Quaternion::Euler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
   const Transform* p = parent();

@@ -118,7 +118,8 @@ GameObject* World::Find(std::string_view name) const {
   }
   for (const auto& root : roots_) {
     if (!root->activeInHierarchy() || root->destroyed_) continue;
-    if (GameObject* found = root->FindChild(name); found && found->activeInHierarchy()) return found;
+    if (GameObject* found = root->FindChild(name); found && found->activeInHierarchy())
+      return found;
   }
   return nullptr;
 }
@@ -164,7 +165,8 @@ void World::CallSafely(Component& component, void (Component::*hook)(), const ch
   } catch (const ContentError&) {
     throw;  // broken content ends the game with its message; it is never half-handled
   } catch (const std::exception& e) {
-    Debug::LogError(std::string(hookName) + " of " + component.DebugName() + " failed: " + e.what());
+    Debug::LogError(std::string(hookName) + " of " + component.DebugName() +
+                    " failed: " + e.what());
   }
 }
 
@@ -318,8 +320,8 @@ void World::Frame(double realDeltaSeconds) {
   clock_.unscaledTime += realDeltaSeconds;
   clock_.deltaTime = std::min(realDeltaSeconds, kMaximumDeltaSeconds) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
-  clock_.wallClockSeconds =
-      clock_.simulatedWallClock ? clock_.wallClockSeconds + realDeltaSeconds : SystemWallClockSeconds();
+  clock_.wallClockSeconds = clock_.simulatedWallClock ? clock_.wallClockSeconds + realDeltaSeconds
+                                                      : SystemWallClockSeconds();
   // 2. Physics.
   RunFixedSteps();
   // 3. Input.

@@ -15,9 +15,9 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -128,9 +128,9 @@ class World {
   bool commitFailing_ = false;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> components_;      // live components in creation order; null when gone
-  std::vector<Component*> awaitingStart_;   // in creation order
-  std::vector<Component*> awaitingAwake_;   // created while loading
+  std::vector<Component*> components_;     // live components in creation order; null when gone
+  std::vector<Component*> awaitingStart_;  // in creation order
+  std::vector<Component*> awaitingAwake_;  // created while loading
   std::vector<WeakRef<GameObject>> destroyQueue_;
   std::vector<WeakRef<Component>> destroyComponentQueue_;
   bool componentsDirty_ = false;

@@ -13,7 +13,9 @@ void NitroHandler::Construct(DragCarMovement& dragCarMovement) {
   _dragCarMovement = &dragCarMovement;
 }
 
-void NitroHandler::Start() { nitroButton->onClick.AddListener([this] { UseNitro(); }); }
+void NitroHandler::Start() {
+  nitroButton->onClick.AddListener([this] { UseNitro(); });
+}
 
 void NitroHandler::OnEnable() { UpdateText(); }
 

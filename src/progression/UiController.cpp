@@ -1,7 +1,6 @@
 #include "progression/UiController.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "boot/SdkEventHandler.h"
@@ -43,15 +42,12 @@ void TurnAboutScreenAxis(engine::Transform& transform, float degrees) {
 
 UiController::UiController() : _slider(engine::ui::Material::PropertyToID("_Slider")) {}
 
-void UiController::Construct(LoadingScreenService& loadingScreenService,
-                             DragRaceController& dragRaceController,
-                             DriftRaceController& driftRaceController,
-                             CameraStateChanger& cameraStateChanger, CameraFollow& cameraFollow,
-                             CarStatsUI& carStatsUI, SpeedUnitService& speedUnitService,
-                             EndRaceScreen& endRaceScreen,
-                             LeagueControlService& leagueControlService,
-                             TutorialControlService& tutorialControlService,
-                             SdkEventHandler& sdkEventHandler) {
+void UiController::Construct(
+    LoadingScreenService& loadingScreenService, DragRaceController& dragRaceController,
+    DriftRaceController& driftRaceController, CameraStateChanger& cameraStateChanger,
+    CameraFollow& cameraFollow, CarStatsUI& carStatsUI, SpeedUnitService& speedUnitService,
+    EndRaceScreen& endRaceScreen, LeagueControlService& leagueControlService,
+    TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler) {
   _loadingScreenService = &loadingScreenService;
   _dragRaceController = &dragRaceController;
   _driftRaceController = &driftRaceController;
@@ -127,7 +123,9 @@ void UiController::SetRaceChallengeState(RaceDifficulty state) {
   raceDifficultyText->SetText("Default!");
 }
 
-void UiController::SetNitroEffect() { engine::DOScale(dragNitroEffect->transform(), glm::vec3(1), 2); }
+void UiController::SetNitroEffect() {
+  engine::DOScale(dragNitroEffect->transform(), glm::vec3(1), 2);
+}
 
 void UiController::SetNitroEffectToDefault() {
   engine::DOScale(dragNitroEffect->transform(), glm::vec3(1.7f), 0.1f);
@@ -149,11 +147,14 @@ void UiController::ChangeGreenZone(float idealRpmToShift, float minRpm, float ma
 
 void UiController::SetProgressToPlayerDragBar(float value) {
   dragBarPlayer->SetFillAmount(value);
-  const float x = value < 0 ? kDragBarMarkLeft : std::min(value, 1.0f) * kDragBarMarkTrack + kDragBarMarkLeft;
+  const float x =
+      value < 0 ? kDragBarMarkLeft : std::min(value, 1.0f) * kDragBarMarkTrack + kDragBarMarkLeft;
   dragBarPlayerMark->rectTransform()->SetLocalPosition({x, kDragBarMarkHeight, 0});
 }
 
-void UiController::SetProgressToOpponentDragBar(float value) { dragBarOpponent->SetFillAmount(value); }
+void UiController::SetProgressToOpponentDragBar(float value) {
+  dragBarOpponent->SetFillAmount(value);
+}
 
 void UiController::SetDragBarsToDefault() {
   dragBarPlayer->SetFillAmount(0);
@@ -163,7 +164,9 @@ void UiController::SetDragBarsToDefault() {
 
 void UiController::InteractableDragBars(bool state) { dragBarsPanel->SetActive(state); }
 
-void UiController::SetTextToDragCountDown(const std::string& value) { countdownText->SetText(value); }
+void UiController::SetTextToDragCountDown(const std::string& value) {
+  countdownText->SetText(value);
+}
 
 void UiController::StartUpdateDragCarStats() { _carStatsUI->StartUpdateStatsRoutine(); }
 

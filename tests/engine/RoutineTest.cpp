@@ -78,7 +78,10 @@ struct RoutineTest : testing::Test {
   engine::GameObject& object = world.CreateGameObject("host");
   Host& host = object.AddComponent<Host>();
 
-  void SetUp() override { world.Frame(kFrame); host.log.clear(); }
+  void SetUp() override {
+    world.Frame(kFrame);
+    host.log.clear();
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Frame(kFrame);
   }
@@ -88,8 +91,8 @@ TEST_F(RoutineTest, StartRunsToTheFirstWaitAndNextFrameResumesAfterUpdate) {
   host.StartCoroutine(host.Steps());
   EXPECT_EQ(host.log, (std::vector<std::string>{"begin"}));
   Frames(2);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"begin", "update", "second frame", "update",
-                                                "third frame"}));
+  EXPECT_EQ(host.log,
+            (std::vector<std::string>{"begin", "update", "second frame", "update", "third frame"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
@@ -158,7 +161,8 @@ TEST_F(RoutineTest, AnExceptionIsReportedWithTheOwnerAndEndsOnlyThatRoutine) {
 TEST_F(RoutineTest, AwaitingANestedRoutineWaitsForItsEnd) {
   auto parent = host.StartCoroutine(host.Parent());
   Frames(1);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"child", "update", "child done", "parent resumed"}));
+  EXPECT_EQ(host.log,
+            (std::vector<std::string>{"child", "update", "child done", "parent resumed"}));
   EXPECT_FALSE(parent.IsRunning());
 }
 

@@ -14,7 +14,8 @@ constexpr double kFrame = 1.0 / 30;
 // Records every hook it receives into a shared log.
 class Recorder : public engine::Behaviour<Recorder> {
  public:
-  explicit Recorder(std::vector<std::string>* log = nullptr, std::string tag = "") : log_(log), tag_(std::move(tag)) {}
+  explicit Recorder(std::vector<std::string>* log = nullptr, std::string tag = "")
+      : log_(log), tag_(std::move(tag)) {}
   int fixedSteps = 0;
   Recorder* partner = nullptr;  // a reference inside a template, remapped on copy
 

@@ -113,7 +113,8 @@ TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtTheDrawableSize) {
   frontEnd->Draw(world);
   const auto pixels = platform::Screenshot::Read(engine::Screen::width(), engine::Screen::height());
   frontEnd->Present();
-  EXPECT_EQ(pixels.size(), static_cast<size_t>(engine::Screen::width()) * engine::Screen::height() * 4);
+  EXPECT_EQ(pixels.size(),
+            static_cast<size_t>(engine::Screen::width()) * engine::Screen::height() * 4);
   SDL_SetWindowSize(window, demo::RenderTestWindow::kWidth, demo::RenderTestWindow::kHeight);
   for (int i = 0; i < 20 && engine::Screen::height() != demo::RenderTestWindow::kHeight; ++i) {
     SDL_Delay(10);

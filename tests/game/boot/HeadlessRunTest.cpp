@@ -14,15 +14,16 @@ using testing_support::WriteScript;
 struct HeadlessRun : testing::Test {
   testing_support::TempDir dir;
   std::string Args(const std::string& script, const std::string& extra = "") {
-    return "--script \"" + (dir / script).string() + "\" --dump \"" + (dir / "dump.jsonl").string() +
-           "\" --data-dir \"" + (dir / "data").string() + "\" --seed 1 " + extra;
+    return "--script \"" + (dir / script).string() + "\" --dump \"" +
+           (dir / "dump.jsonl").string() + "\" --data-dir \"" + (dir / "data").string() +
+           "\" --seed 1 " + extra;
   }
 };
 
 TEST_F(HeadlessRun, AScriptRunsFramesAndPointerStepsAndDumpsSnapshots) {
-  WriteScript(dir / "run.txt", {R"({"frames": 3})", R"({"dump": "start"})", R"({"down": [540, 1500]})",
-                                R"({"seconds": 0.5})", R"({"up": true})", R"({"frames": 1})",
-                                R"({"dump": "after"})"});
+  WriteScript(dir / "run.txt", {R"({"frames": 3})", R"({"dump": "start"})",
+                                R"({"down": [540, 1500]})", R"({"seconds": 0.5})",
+                                R"({"up": true})", R"({"frames": 1})", R"({"dump": "after"})"});
   const auto run = RunGame(Args("run.txt"), dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const auto dumps = ReadDump(dir / "dump.jsonl");
@@ -59,7 +60,8 @@ TEST_F(HeadlessRun, AFailingStepNamesItsLine) {
 
 TEST_F(HeadlessRun, BrokenContentStopsTheGameWithTheFileAndField) {
   const auto content = dir / "content";
-  std::filesystem::copy(TORQUE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(TORQUE_SOURCE_DIR "/content", content,
+                        std::filesystem::copy_options::recursive);
   std::ofstream(content / "ui/loading.json")
       << R"({"name": "LoadingScreen", "components": [{"type": "RectTransform", "sizeDelta": "big"}]})";
   WriteScript(dir / "run.txt", {R"({"frames": 5})"});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 #include "support/GameProcess.h"
@@ -23,13 +23,14 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
   testing_support::TempDir dir;
   const std::string dump = (dir / "dump.jsonl").string();
   const std::string data = (dir / "data").string();
-  WriteScript(dir / "earn.txt", {R"({"frames": 5})", R"({"press": "tapToStart"})",
-                                 R"({"down": [540, 600]})",
-                                 R"({"until": "game.money.real > 0", "timeout": 60})",
-                                 R"({"dump": "earned"})", R"({"seconds": 600})"});
+  WriteScript(dir / "earn.txt",
+              {R"({"frames": 5})", R"({"press": "tapToStart"})", R"({"down": [540, 600]})",
+               R"({"until": "game.money.real > 0", "timeout": 60})", R"({"dump": "earned"})",
+               R"({"seconds": 600})"});
   const std::string script = (dir / "earn.txt").string();
-  std::vector<std::string> args = {TORQUE_GAME_BINARY, "--headless", "--script", script,
-                                   "--dump", dump, "--data-dir", data, "--seed", "1"};
+  std::vector<std::string> args = {TORQUE_GAME_BINARY, "--headless", "--script",   script,
+                                   "--dump",           dump,         "--data-dir", data,
+                                   "--seed",           "1"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -7,8 +7,8 @@
 
 namespace {
 
-using drag_test::TestCar;
 using drag_test::DragScene;
+using drag_test::TestCar;
 
 class AiDragMovementTest : public DragScene {
  protected:

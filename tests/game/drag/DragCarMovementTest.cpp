@@ -10,8 +10,8 @@
 
 namespace {
 
-using drag_test::TestCar;
 using drag_test::DragScene;
+using drag_test::TestCar;
 
 class DragCarMovementTest : public DragScene {
  protected:
