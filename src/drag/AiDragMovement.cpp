@@ -5,6 +5,7 @@
 #include "drift/CarEffectHolder.h"
 #include "drift/CarModelAnimator.h"
 #include "engine/GameObject.h"
+#include "engine/GameTimer.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -90,17 +91,16 @@ engine::Routine AiDragMovement::MoveRoutine() {
 }
 
 engine::Routine AiDragMovement::WheelSpinRoutine() {
-  const float startTime = Time::time();
+  const engine::GameTimer launch;
   const float startSpeed = _currentSpeed;
   const float startRpm = _currentRpm;
   _carEffectHolder->EnableSmoke();
   for (;;) {
-    const float elapsed = Time::time() - startTime;
-    if (elapsed >= kLaunchSeconds) {
+    if (launch.HasElapsed(kLaunchSeconds)) {
       _carEffectHolder->DisableSmoke();
       co_return;
     }
-    const float t = engine::Mathf::Clamp01(elapsed / kLaunchSeconds);
+    const float t = launch.Progress(kLaunchSeconds);
     _currentSpeed = startSpeed + (kLaunchSpeed - startSpeed) * t;
     _currentRpm = startRpm + t * (kLaunchRpm - startRpm);
     // The launch moves the car even while the race is paused.

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "drag/DragCarMovement.h"
-#include "engine/Mathf.h"
+#include "engine/GameTimer.h"
 #include "engine/NumberFormat.h"
-#include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -57,12 +56,10 @@ void CarStatsUI::SetGlowColor(const glm::vec4& color) {
 }
 
 engine::Routine CarStatsUI::LerpColor(glm::vec4 startColor, glm::vec4 endColor, float duration) {
-  float elapsed = 0;
-  while (elapsed < duration) {
-    tachometerGlow->SetColor(startColor +
-                             (endColor - startColor) * engine::Mathf::Clamp01(elapsed / duration));
+  const engine::GameTimer blend;
+  while (!blend.HasElapsed(duration)) {
+    tachometerGlow->SetColor(startColor + (endColor - startColor) * blend.Progress(duration));
     co_await engine::NextFrame{};
-    elapsed += engine::Time::deltaTime();
   }
   tachometerGlow->SetColor(endColor);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <utility>
 
 #include "boot/PlayerInputService.h"
 #include "boot/UiTap.h"
@@ -12,6 +13,7 @@
 #include "drift/CarEffectHolder.h"
 #include "drift/CarModelAnimator.h"
 #include "engine/GameObject.h"
+#include "engine/GameTimer.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -114,6 +116,9 @@ void DragCarMovement::StartMoveRoutine(engine::Transform& startLine,
   _startLine = &startLine;
   _finishLine = &finishLine;
   _dragMovementRoutine = StartCoroutine(MoveRoutine());
+  // Granted after the race loop has started, so that the loop's first acceleration step, in the
+  // frame the launch second ends, still has it, as every shift boost has its last one.
+  if (std::exchange(_isStartInGreenZone, false)) StartCoroutine(GreenZoneBoostRoutine());
   _isCanUseNitro = true;
 }
 
@@ -190,7 +195,7 @@ float DragCarMovement::GearTopSpeed() const {
 
 engine::Routine DragCarMovement::MoveRoutine() {
   _carModelAnimator->StartDrag();
-  _lastGearChangeTime = Time::time();
+  _lastGearChangeTime = Time::timeAsDouble();
   const float totalDistance = glm::distance(_startLine->position(), _finishLine->position());
   float previousSpeed = 0;  // the speed at the last shift: the car never falls below it
   _initialRpm = kLaunchRpm;
@@ -220,13 +225,13 @@ engine::Routine DragCarMovement::MoveRoutine() {
     // A press that cannot shift now is dropped, not kept for later. The new gear's engine speed
     // shows from the next frame on.
     const bool hasHigherGear = _currentGear < GetAllGearsLenght() - 1;
-    if (_isGearChange && hasHigherGear && Time::time() - _lastGearChangeTime >= GearChangeDelay &&
+    if (_isGearChange && hasHigherGear && Time::HasElapsed(_lastGearChangeTime, GearChangeDelay) &&
         _currentRpm >= kMinShiftRpm) {
       _cameraEffect->ChangeGearEffect();
       previousSpeed = _currentSpeed;
       JudgeShift(rpm);
       ++_currentGear;
-      _lastGearChangeTime = Time::time();
+      _lastGearChangeTime = Time::timeAsDouble();
       RecalculateGreenZone();
     }
 
@@ -250,7 +255,7 @@ engine::Routine DragCarMovement::MoveRoutine() {
 }
 
 engine::Routine DragCarMovement::WheelSpinRoutine(float initialSpeed) {
-  const float startTime = Time::time();
+  const engine::GameTimer launch;
   const float startSpeed = _currentSpeed;
   const float startRpm = _currentRpm;
   float targetRpm = _initialRpm + kLaunchRevUp;
@@ -262,12 +267,11 @@ engine::Routine DragCarMovement::WheelSpinRoutine(float initialSpeed) {
   }
 
   for (;;) {
-    const float elapsed = Time::time() - startTime;
-    if (elapsed >= kLaunchSeconds) {
+    if (launch.HasElapsed(kLaunchSeconds)) {
       _carEffectHolder->DisableSmoke();
       co_return;
     }
-    const float t = engine::Mathf::Clamp01(elapsed / kLaunchSeconds);
+    const float t = launch.Progress(kLaunchSeconds);
     _currentSpeed = startSpeed + t * (initialSpeed - startSpeed);
     _currentRpm = startRpm + t * (targetRpm - startRpm);
     if (_currentRpm >= targetRpm) targetRpm = _initialRpm - kLaunchRevDrop;
@@ -393,8 +397,8 @@ void DragCarMovement::StopPreStartMiniGameRoutine() {
   _tutorialControlService->DisableWindowAfterFirstStart();
   _isAtMaxRpm = false;
   _isAtMinRpm = false;
-  // A start with the needle in the green zone grants the boost.
-  if (IsInGreenZone(_currentRpm)) StartCoroutine(GreenZoneBoostRoutine());
+  // A start with the needle in the green zone grants the boost with the start (StartMoveRoutine).
+  _isStartInGreenZone = IsInGreenZone(_currentRpm);
 }
 
 void DragCarMovement::WriteSnapshot(nlohmann::json& game) const {

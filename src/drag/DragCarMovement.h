@@ -176,11 +176,12 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   float _tiresValue = 1;
   float _nitroBoost = 1;
   float _greenZoneBoost = 1;
-  float _lastGearChangeTime = 0;  // game time of the start signal or the last shift
-  float _currentSpeed = 0;        // internal units
-  float _initialRpm = 0;          // the launch's reference
+  double _lastGearChangeTime = 0;  // game time of the start signal or the last shift
+  float _currentSpeed = 0;         // internal units
+  float _initialRpm = 0;           // the launch's reference
   float _currentRpm = 0;
-  int _currentGear = 0;  // index into CarInfo::allGears
+  int _currentGear = 0;              // index into CarInfo::allGears
+  bool _isStartInGreenZone = false;  // the rev game ended in green: the start boost is due
   bool _isTutorial = false;
   bool _isOnPause = false;
   bool _isCanUseNitro = false;

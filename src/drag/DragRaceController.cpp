@@ -133,7 +133,7 @@ engine::Routine DragRaceController::CountdownAndStart() {
   }
   // The start signal.
   countdown.SetText("");
-  _startTime = engine::Time::time();
+  _startTime = engine::Time::timeAsDouble();
   _dragCarMovement->StopPreStartMiniGameRoutine();
   _dragCarMovement->StartMoveRoutine(*startLine, *finishLine);
   _aiDragMovement->StartMoveRoutine(*startLine, *finishLine);
@@ -168,12 +168,12 @@ engine::Routine DragRaceController::CheckFinishRoutine() {
 void DragRaceController::FinishAiRace() {
   _aiDragMovement->StopMoveRoutine();
   _isAiFinished = true;
-  _aiTime = engine::Time::time() - _startTime;
+  _aiTime = static_cast<float>(engine::Time::timeAsDouble() - _startTime);
 }
 
 engine::Routine DragRaceController::FinishRace() {
   _dragCarMovement->StopMoveRoutine();
-  _playerTime = engine::Time::time() - _startTime;
+  _playerTime = static_cast<float>(engine::Time::timeAsDouble() - _startTime);
   _cameraFollow->StopLookAtTargetRoutine();
   co_await engine::WaitWhile([this] { return !_isAiFinished; });
   StopCheckFinishRoutine();

@@ -92,7 +92,7 @@ class DragRaceController : public engine::Behaviour<DragRaceController>, public 
   engine::ui::EventSystem* _eventSystem = nullptr;
   engine::RoutineHandle _checkFinishRoutine;
   float _playerTime = 0;
-  float _startTime = 0;
+  double _startTime = 0;  // game time of the start signal
   float _aiTime = 0;
   int _countdownValue = kCountdownFrom;
   bool _isAiFinished = false;

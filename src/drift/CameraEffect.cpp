@@ -2,9 +2,8 @@
 
 #include "drift/CameraFollow.h"
 #include "engine/GameObject.h"
-#include "engine/Mathf.h"
+#include "engine/GameTimer.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -16,8 +15,6 @@ namespace {
 constexpr float GearPushDistance = 0.5f;
 constexpr float GearPushForwardSeconds = 0.5f;
 constexpr float GearPushBackSeconds = 0.1f;
-
-float SecondsSince(float gameTime) { return engine::Time::time() - gameTime; }
 
 }  // namespace
 
@@ -35,11 +32,10 @@ void CameraEffect::ChangeGearEffect() { StartCoroutine(ChangeFollowOffset()); }
 void CameraEffect::OnCloned(const engine::CloneMap& map) { mainCamera = map.Map(mainCamera); }
 
 engine::Routine CameraEffect::Shake() {
-  float elapsed = 0;
-  while (elapsed < ShakeDuration) {
+  const engine::GameTimer shake;
+  while (!shake.HasElapsed(ShakeDuration)) {
     transform().SetLocalPosition(_originalPosition +
                                  engine::Random::insideUnitSphere() * ShakeMagnitude);
-    elapsed += engine::Time::deltaTime();
     co_await engine::NextFrame{};
   }
   transform().SetLocalPosition(_originalPosition);
@@ -47,9 +43,9 @@ engine::Routine CameraEffect::Shake() {
 
 engine::Routine CameraEffect::ChangeFOVCoroutine(float targetFOV) {
   _initialFOV = mainCamera->fieldOfView;
-  _startTime = engine::Time::time();
-  while (SecondsSince(_startTime) < ChangeDuration) {
-    const float t = engine::Mathf::Clamp01(SecondsSince(_startTime) / ChangeDuration);
+  _sinceFieldOfViewChange.Restart();
+  while (!_sinceFieldOfViewChange.HasElapsed(ChangeDuration)) {
+    const float t = _sinceFieldOfViewChange.Progress(ChangeDuration);
     mainCamera->fieldOfView = _initialFOV + (targetFOV - _initialFOV) * t;
     co_await engine::NextFrame{};
   }
@@ -59,16 +55,16 @@ engine::Routine CameraEffect::ChangeFOVCoroutine(float targetFOV) {
 engine::Routine CameraEffect::ChangeFollowOffset() {
   // Right after nitro fires the push is softer, growing back to full over a second.
   const auto push = [this] {
-    return glm::vec3(0, 0, GearPushDistance * engine::Mathf::Clamp01(SecondsSince(_startTime)));
+    return glm::vec3(0, 0, GearPushDistance * _sinceFieldOfViewChange.Progress(1));
   };
   const glm::vec3 initial = _cameraFollow->GetCurrentOffset();
-  float phaseStart = engine::Time::time();
-  while (SecondsSince(phaseStart) < GearPushForwardSeconds) {
+  engine::GameTimer phase;
+  while (!phase.HasElapsed(GearPushForwardSeconds)) {
     _cameraFollow->ChangeOffset(initial + push());
     co_await engine::NextFrame{};
   }
-  phaseStart = engine::Time::time();
-  while (SecondsSince(phaseStart) < GearPushBackSeconds) {
+  phase.Restart();
+  while (!phase.HasElapsed(GearPushBackSeconds)) {
     _cameraFollow->ChangeOffset(initial - push());
     co_await engine::NextFrame{};
   }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/GameTimer.h"
 
 namespace engine {
 class Camera;
@@ -43,7 +44,7 @@ class CameraEffect : public engine::Behaviour<CameraEffect> {
   glm::vec3 _originalPosition{0};
   // Shared by every running change: a new change restarts the clock of the older ones too.
   float _initialFOV = 0;
-  float _startTime = 0;  // game time the latest field-of-view change began
+  engine::GameTimer _sinceFieldOfViewChange;  // the latest field-of-view change began then
 };
 
 }  // namespace tl

@@ -31,10 +31,14 @@ void CarEffectHolder::StartSkidMarkAnimation(float newTime) {
 engine::Routine CarEffectHolder::ChangeSkidMarkTime() {
   const float rightStart = rightSkidMark->time;
   const float leftStart = leftSkidMark->time;
-  float elapsed = 0;
-  while (elapsed < Duration) {
+  // Each step adds its frame before it writes, so the first step already moves the trails.
+  const double end = engine::MomentAfter(0, Duration);
+  double elapsed = 0;
+  while (!engine::HasReached(elapsed, end)) {
     elapsed += engine::Time::deltaTime();
-    const float t = engine::Mathf::Clamp01(elapsed / Duration);
+    const float t = engine::HasReached(elapsed, end)
+                        ? 1
+                        : engine::Mathf::Clamp01(static_cast<float>(elapsed) / Duration);
     rightSkidMark->time = rightStart + (_targetTime - rightStart) * t;
     leftSkidMark->time = leftStart + (_targetTime - leftStart) * t;
     co_await engine::NextFrame{};

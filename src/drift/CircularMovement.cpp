@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Mathf.h"
+#include "engine/GameTimer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -41,10 +41,9 @@ engine::Routine CircularMovement::SetRadius(float targetValue, float duration) {
 
 engine::Routine CircularMovement::Ramp(float& field, float targetValue, float duration) {
   const float start = field;
-  float timer = 0;
-  while (timer < duration) {
-    field = start + engine::Mathf::Clamp01(timer / duration) * (targetValue - start);
-    timer += engine::Time::deltaTime();
+  const engine::GameTimer ramp;
+  while (!ramp.HasElapsed(duration)) {
+    field = start + ramp.Progress(duration) * (targetValue - start);
     co_await engine::NextFrame{};
   }
   field = targetValue;

@@ -11,6 +11,7 @@
 #include "drift/CarModelAnimator.h"
 #include "drift/CircularMovement.h"
 #include "drift/EngineLimiter.h"
+#include "engine/GameTimer.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -150,10 +151,10 @@ engine::Routine DriftCarController::RotateObjectSmoothly(float targetAngle, floa
                                                          engine::Transform& transformToRotate) {
   const glm::quat start = transformToRotate.localRotation();
   const glm::quat target = engine::Quaternion::Euler(0, targetAngle, 0);
-  float timer = 0;
-  while (timer < duration) {
-    transformToRotate.SetLocalRotation(engine::Quaternion::Lerp(start, target, timer / duration));
-    timer += engine::Time::deltaTime();
+  const engine::GameTimer ramp;
+  while (!ramp.HasElapsed(duration)) {
+    transformToRotate.SetLocalRotation(
+        engine::Quaternion::Lerp(start, target, ramp.Progress(duration)));
     co_await engine::NextFrame{};
   }
   transformToRotate.SetLocalRotation(target);

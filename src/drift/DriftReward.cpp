@@ -1,6 +1,7 @@
 #include "drift/DriftReward.h"
 
 #include "drift/DriftCarController.h"
+#include "engine/Time.h"
 #include "progression/IncomeReward.h"
 #include "progression/IncomeUpgrade.h"
 #include "progression/LeagueControlService.h"
@@ -34,6 +35,7 @@ float DriftReward::CalculateIncome() const {
 
 engine::Routine DriftReward::AddMoneyWhileAccelerating() {
   for (;;) {
+    _lastSampleFrame = engine::Time::frameCount();
     if (_driftCarController->GetAcceleratingState()) {
       Money::Instance->Add(MoneyType::Real, CalculateIncome(), true);
     }
@@ -43,6 +45,7 @@ engine::Routine DriftReward::AddMoneyWhileAccelerating() {
 
 void DriftReward::WriteSnapshot(nlohmann::json& game) const {
   game["earnings"]["income"] = CalculateIncome();
+  game["earnings"]["lastSampleFrame"] = _lastSampleFrame;
 }
 
 }  // namespace tl

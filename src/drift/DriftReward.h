@@ -34,7 +34,8 @@ class DriftReward : public engine::Behaviour<DriftReward>, public SnapshotSource
   // One second's income.
   float CalculateIncome() const;
 
-  // earnings.income: what a second of drifting earns now.
+  // earnings.income: what a second of drifting earns now; earnings.lastSampleFrame: the frame of
+  // the latest sample, whether or not it earned.
   void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
@@ -46,6 +47,7 @@ class DriftReward : public engine::Behaviour<DriftReward>, public SnapshotSource
   float _tuningSponsorValue = 1;
   float _tuningWindowValue = 1;
   float _tuningNeonValue = 0;
+  long long _lastSampleFrame = 0;
 };
 
 }  // namespace tl

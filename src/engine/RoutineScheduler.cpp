@@ -106,8 +106,8 @@ void RoutineScheduler::BeginWait(RoutineState& state, WaitKind kind, double seco
   state.sinceFrame = clock_.frameCount;
   state.sincePass = pass_;
   state.sinceStep = fixedSteps_;
-  if (kind == WaitKind::Seconds) state.resumeAt = clock_.time + seconds;
-  if (kind == WaitKind::RealSeconds) state.resumeAt = clock_.unscaledTime + seconds;
+  if (kind == WaitKind::Seconds) state.resumeAt = MomentAfter(clock_.time, seconds);
+  if (kind == WaitKind::RealSeconds) state.resumeAt = MomentAfter(clock_.unscaledTime, seconds);
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const {
@@ -115,9 +115,9 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
     case WaitKind::NextFrame:
       return clock_.frameCount > s.sinceFrame;
     case WaitKind::Seconds:
-      return clock_.frameCount > s.sinceFrame && clock_.time >= s.resumeAt;
+      return clock_.frameCount > s.sinceFrame && HasReached(clock_.time, s.resumeAt);
     case WaitKind::RealSeconds:
-      return clock_.frameCount > s.sinceFrame && clock_.unscaledTime >= s.resumeAt;
+      return clock_.frameCount > s.sinceFrame && HasReached(clock_.unscaledTime, s.resumeAt);
     case WaitKind::Until:
       return pass_ > s.sincePass && s.condition();
     case WaitKind::While:

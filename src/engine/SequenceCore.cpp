@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "engine/Time.h"
 
 namespace engine {
-
-namespace {
-// Appended start times are sums of float durations; this keeps an item from waiting a frame
-// because of rounding.
-constexpr double kTimeTolerance = 1e-9;
-}  // namespace
 
 bool SequenceCore::CanPlace(const TweenCore* tween) const {
   if (isStarted()) {
@@ -69,11 +64,12 @@ void SequenceCore::Startup() {
 }
 
 void SequenceCore::ApplyAt(double seconds) {
-  const bool atEnd = seconds >= duration_;
+  // Start times are sums of float durations: an item is due within the clocks' tolerance.
+  const bool atEnd = HasReached(seconds, duration_);
   for (Item& item : items_) {
     if (isKilled()) return;  // a callback ended the sequence
     if (item.done) continue;
-    if (!atEnd && seconds + kTimeTolerance < item.startSeconds) break;
+    if (!atEnd && !HasReached(seconds, item.startSeconds)) break;
     if (item.tween) {
       const double slot = item.tween->delaySeconds + item.tween->DurationSeconds();
       item.tween->Goto(atEnd ? slot : std::clamp(seconds - item.startSeconds, 0.0, slot));

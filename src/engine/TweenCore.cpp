@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/Time.h"
 
-namespace {
-// Durations arrive as floats and frame times as doubles: 0.1f is a hair over three frames of
-// 1/30 s. Within this much of the end a tween counts as there, so it ends on the frame one
-// expects.
-constexpr double kEndToleranceSeconds = 1e-6;
-}  // namespace
+namespace engine {
 
 void TweenCore::SetTarget(const Object* target) {
   target_ = target;
@@ -24,7 +19,9 @@ void TweenCore::Goto(double elapsedSeconds) {
     return;
   }
   const double end = delaySeconds + DurationSeconds();
-  elapsed_ = elapsedSeconds + kEndToleranceSeconds >= end ? end : elapsedSeconds;
+  // Durations arrive as floats: 0.1f is a hair over three frames of 1/30 s, and still ends on
+  // the third.
+  elapsed_ = HasReached(elapsedSeconds, MomentAfter(0, end)) ? end : elapsedSeconds;
   if (elapsed_ < delaySeconds) return;
   if (!started_) {
     started_ = true;

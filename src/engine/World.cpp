@@ -271,10 +271,8 @@ void World::FlushDestroyed() {
 // --- the frame -------------------------------------------------------------------------------
 
 void World::RunFixedSteps() {
-  constexpr double kStep = Clock::kFixedDeltaSeconds;
-  // A small tolerance so that accumulated rounding never skips a due step.
-  while (clock_.fixedTime + kStep <= clock_.time + 1e-9) {
-    clock_.fixedTime += kStep;
+  while (HasReached(clock_.time, clock_.fixedTime + Clock::kFixedDeltaSeconds)) {
+    clock_.AdvanceFixedStep();
     clock_.inFixedStep = true;
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -315,11 +313,7 @@ void World::UpdateComponents() {
 void World::Frame(double realDeltaSeconds) {
   MakeCurrent();
   // 1. Clocks.
-  ++clock_.frameCount;
-  clock_.unscaledDeltaTime = realDeltaSeconds;
-  clock_.unscaledTime += realDeltaSeconds;
-  clock_.deltaTime = std::min(realDeltaSeconds, kMaximumDeltaSeconds) * clock_.timeScale;
-  clock_.time += clock_.deltaTime;
+  clock_.Advance(realDeltaSeconds, kMaximumDeltaSeconds);
   clock_.wallClockSeconds = clock_.simulatedWallClock ? clock_.wallClockSeconds + realDeltaSeconds
                                                       : SystemWallClockSeconds();
   // 2. Physics.
