@@ -1,9 +1,9 @@
 #include "boot/Snapshot.h"
 
 #include "boot/Game.h"
-#include "boot/SnapshotSource.h"
 #include "boot/UiSnapshot.h"
 #include "engine/Time.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 

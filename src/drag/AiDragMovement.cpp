@@ -1,9 +1,9 @@
 #include "drag/AiDragMovement.h"
 
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
-#include "drift/CarEffectHolder.h"
-#include "drift/CarModelAnimator.h"
+#include "car/CarEffectHolder.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
 #include "engine/GameObject.h"
 #include "engine/GameTimer.h"
 #include "engine/Mathf.h"

@@ -1,8 +1,8 @@
 #include "drag/DragCarModelHolder.h"
 
-#include "drag/CarModel.h"
-#include "drift/CarEffectHolder.h"
-#include "drift/CarModelAnimator.h"
+#include "car/CarEffectHolder.h"
+#include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
 #include "engine/World.h"
 #include "screens/AudioService.h"
 

@@ -4,14 +4,12 @@
 #include <glm/glm.hpp>
 #include <utility>
 
-#include "boot/PlayerInputService.h"
-#include "boot/UiTap.h"
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
+#include "camera/CameraEffect.h"
+#include "car/CarEffectHolder.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
 #include "drag/CarStatsUI.h"
-#include "drift/CameraEffect.h"
-#include "drift/CarEffectHolder.h"
-#include "drift/CarModelAnimator.h"
 #include "engine/GameObject.h"
 #include "engine/GameTimer.h"
 #include "engine/Mathf.h"
@@ -24,6 +22,8 @@
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
 #include "screens/TutorialControlService.h"
+#include "shared/PlayerInputService.h"
+#include "shared/UiTap.h"
 
 namespace tl {
 

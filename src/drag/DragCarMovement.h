@@ -17,11 +17,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/SnapshotSource.h"
 #include "drag/DragCarModelHolder.h"
 #include "drag/DragDrive.h"
 #include "engine/Component.h"
 #include "engine/Disposable.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class EngineSound;

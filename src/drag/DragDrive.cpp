@@ -1,6 +1,6 @@
 #include "drag/DragDrive.h"
 
-#include "drag/CarInfo.h"
+#include "car/CarInfo.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

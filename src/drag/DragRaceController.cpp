@@ -4,15 +4,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "boot/UiTap.h"
+#include "camera/CameraFollow.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
 #include "drag/AiDragMovement.h"
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
 #include "drag/DragCarMovement.h"
+#include "drag/DragEnvironment.h"
 #include "drag/ModelLoader.h"
-#include "drift/CameraFollow.h"
-#include "drift/DragEnvironment.h"
-#include "drift/RenderingSettings.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -24,6 +22,8 @@
 #include "progression/CarTuningService.h"
 #include "progression/LeagueControlService.h"
 #include "progression/UiController.h"
+#include "shared/RenderingSettings.h"
+#include "shared/UiTap.h"
 
 namespace tl {
 

@@ -5,9 +5,9 @@
 // the race down before drift mode resumes.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 #include "engine/Reactive.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "drag/EnemyCarUpgradeService.h"
 
-#include "drag/CarStats.h"
+#include "car/CarStats.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftRaceController.h"
 #include "engine/PlayerPrefs.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "drag/CarModel.h"
-#include "drift/DragEnvironment.h"
+#include "car/CarModel.h"
+#include "drag/DragEnvironment.h"
 #include "drift/DriftEnvironment.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

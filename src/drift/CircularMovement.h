@@ -3,8 +3,8 @@
 // knows nothing of drifting: the drift car controller picks the targets and owns the ramps.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class Transform;

@@ -1,7 +1,5 @@
 #include "drift/CoinsSpawner.h"
 
-#include "boot/AssetPath.h"
-#include "boot/AssetProvider.h"
 #include "drift/Coin.h"
 #include "drift/DriftCarController.h"
 #include "engine/Debug.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/Money.h"
+#include "shared/AssetPath.h"
+#include "shared/AssetProvider.h"
 
 namespace tl {
 

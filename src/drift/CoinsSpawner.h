@@ -3,8 +3,8 @@
 // coin icon when it has faded. Publishes itself as CoinsSpawner::Instance when created.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine::ui {
 class Canvas;

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "boot/PlayerInputService.h"
-#include "boot/UiTap.h"
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
-#include "drift/CarEffectHolder.h"
-#include "drift/CarModelAnimator.h"
+#include "car/CarEffectHolder.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
 #include "drift/CircularMovement.h"
 #include "drift/EngineLimiter.h"
 #include "engine/GameTimer.h"
@@ -23,6 +21,8 @@
 #include "progression/SpeedReward.h"
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
+#include "shared/PlayerInputService.h"
+#include "shared/UiTap.h"
 
 namespace tl {
 

@@ -6,10 +6,10 @@
 // or drains on them) and writes the shown drift speed on the limit bar.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 #include "engine/Disposable.h"
 #include "engine/Event.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class EngineSound;

@@ -1,8 +1,8 @@
 // A drift arena: the template each league names for its home screen, carrying the arena's look.
 #pragma once
 
-#include "drift/RenderState.h"
 #include "engine/Component.h"
+#include "shared/RenderState.h"
 
 namespace tl {
 

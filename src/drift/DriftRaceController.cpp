@@ -3,15 +3,15 @@
 #include <exception>
 #include <string>
 
-#include "drag/CarModel.h"
+#include "car/CarModel.h"
 #include "drag/ModelLoader.h"
 #include "drift/DriftCarController.h"
 #include "drift/DriftEnvironment.h"
 #include "drift/DriftReward.h"
-#include "drift/RenderingSettings.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
 #include "progression/CarTuningService.h"
+#include "shared/RenderingSettings.h"
 
 namespace tl {
 

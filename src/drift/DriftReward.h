@@ -4,8 +4,8 @@
 // earns a full second's income, one between two samples earns nothing.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 

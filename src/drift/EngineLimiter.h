@@ -5,10 +5,10 @@
 // change how it fills and drains. The main UI controller draws the bar.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 #include "engine/Disposable.h"
 #include "engine/Reactive.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "boot/SdkEventHandler.h"
 #include "drag/EnemyCarUpgradeService.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
@@ -17,6 +16,7 @@
 #include "progression/LevelPanelSwitcher.h"
 #include "progression/Money.h"
 #include "progression/Roulette.h"
+#include "progression/SdkEventHandler.h"
 #include "progression/UiController.h"
 #include "screens/TutorialControlService.h"
 #include "toolkit/core/ToluToolKit.h"

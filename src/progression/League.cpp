@@ -1,7 +1,7 @@
 #include "progression/League.h"
 
-#include "drag/CarModel.h"
-#include "drift/DragEnvironment.h"
+#include "car/CarModel.h"
+#include "drag/DragEnvironment.h"
 #include "drift/DriftEnvironment.h"
 #include "engine/ContentNode.h"
 #include "engine/GameObject.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 #include "progression/League.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine::ui {
 class Button;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class GameObject;

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
 #include "progression/MoneyType.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine {
 class Transform;

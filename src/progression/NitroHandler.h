@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine::ui {
 class Button;

@@ -4,8 +4,8 @@
 // The sweep carries on from where the last win screen left it.
 #pragma once
 
-#include "boot/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace engine::ui {
 class RectTransform;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "boot/SdkEventHandler.h"
+#include "camera/CameraFollow.h"
+#include "camera/CameraStateChanger.h"
 #include "drag/CarStatsUI.h"
 #include "drag/DragRaceController.h"
-#include "drift/CameraFollow.h"
-#include "drift/CameraStateChanger.h"
 #include "drift/DriftRaceController.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/EndRaceScreen.h"
+#include "progression/SdkEventHandler.h"
 #include "screens/LoadingScreenService.h"
 #include "screens/SpeedUnitService.h"
 #include "screens/TutorialControlService.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "boot/AssetPath.h"
-#include "boot/AssetProvider.h"
 #include "boot/GameComponents.h"
 #include "engine/ContentLoader.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "shared/AssetPath.h"
+#include "shared/AssetProvider.h"
 
 namespace {
 

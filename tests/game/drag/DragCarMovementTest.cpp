@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "DragTestScene.h"
-#include "boot/UiTap.h"
 #include "engine/Time.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "progression/NitroHandler.h"
+#include "shared/UiTap.h"
 
 namespace {
 

@@ -11,17 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "boot/PlayerInputService.h"
+#include "camera/CameraEffect.h"
+#include "camera/CameraFollow.h"
+#include "car/CarEffectHolder.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
+#include "car/Rotator.h"
 #include "drag/AiDragMovement.h"
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
 #include "drag/CarStatsUI.h"
 #include "drag/DragCarMovement.h"
-#include "drift/CameraEffect.h"
-#include "drift/CameraFollow.h"
-#include "drift/CarEffectHolder.h"
-#include "drift/CarModelAnimator.h"
-#include "drift/Rotator.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Preferences.h"
@@ -41,6 +40,7 @@
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
 #include "screens/TutorialControlService.h"
+#include "shared/PlayerInputService.h"
 #include "support/TempDir.h"
 
 namespace drag_test {

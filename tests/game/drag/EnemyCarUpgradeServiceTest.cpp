@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
 #include "drag/AiDragMovement.h"
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
 #include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
 #include "drag/EnemyCarUpgradeService.h"

@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
+#include "drag/DragEnvironment.h"
 #include "drag/ModelLoader.h"
-#include "drift/DragEnvironment.h"
 #include "game/progression/RaceGame.h"
 #include "progression/LeagueControlService.h"
 #include "progression/UiController.h"

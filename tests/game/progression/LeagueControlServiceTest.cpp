@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "drag/CarInfo.h"
-#include "drag/CarModel.h"
+#include "car/CarInfo.h"
+#include "car/CarModel.h"
 #include "game/progression/RaceGame.h"
 #include "progression/LeagueControlService.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drag/CarStats.h"
+#include "car/CarStats.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftRaceController.h"
 #include "engine/ui/Text.h"

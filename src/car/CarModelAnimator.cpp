@@ -1,0 +1,82 @@
+#include "car/CarModelAnimator.h"
+
+#include "car/Rotator.h"
+#include "engine/GameObject.h"
+#include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
+
+namespace tl {
+
+namespace {
+
+// A turn keeps the wheel's own tilt and camber and only changes where it points.
+void TurnWheel(engine::GameObject& wheel, float yaw, float seconds) {
+  const glm::vec3 euler = wheel.transform().localEulerAngles();
+  engine::DOLocalRotate(wheel.transform(), {euler.x, yaw, euler.z}, seconds);
+}
+
+}  // namespace
+
+void CarModelAnimator::Initialize(CarType carType) {
+  switch (carType) {
+    case CarType::Drag:
+      ForEachRotator([](Rotator& r) { r.SetEnabled(false); });
+      break;
+    case CarType::Drift:
+      TurnFrontWheels(CalmYaw, 0.5f);
+      break;
+  }
+}
+
+void CarModelAnimator::StartDrag() {
+  ForEachRotator([](Rotator& r) {
+    r.SetEnabled(true);
+    r.ChangeRotationSpeed(10);
+  });
+}
+
+void CarModelAnimator::StopDrag() {
+  ForEachRotator([](Rotator& r) { r.ChangeRotationSpeed(-20); });
+}
+
+void CarModelAnimator::StartDrift() {
+  StopFrontWheelTurns();
+  TurnFrontWheels(DriftYaw, 2);
+  backRotatorLeft->ChangeRotationSpeed(20);
+  backRotatorRight->ChangeRotationSpeed(20);
+}
+
+void CarModelAnimator::StopDrift() {
+  StopFrontWheelTurns();
+  TurnFrontWheels(CalmYaw, 2);
+  backRotatorLeft->ChangeRotationSpeed(-20);
+  backRotatorRight->ChangeRotationSpeed(-20);
+}
+
+void CarModelAnimator::OnCloned(const engine::CloneMap& map) {
+  frontRightWheel = map.Map(frontRightWheel);
+  frontLeftWheel = map.Map(frontLeftWheel);
+  frontRotatorLeft = map.Map(frontRotatorLeft);
+  frontRotatorRight = map.Map(frontRotatorRight);
+  backRotatorLeft = map.Map(backRotatorLeft);
+  backRotatorRight = map.Map(backRotatorRight);
+}
+
+void CarModelAnimator::TurnFrontWheels(float yaw, float seconds) {
+  TurnWheel(*frontLeftWheel, yaw, seconds);
+  TurnWheel(*frontRightWheel, yaw, seconds);
+}
+
+void CarModelAnimator::StopFrontWheelTurns() {
+  engine::Tweens::Kill(*frontLeftWheel);
+  engine::Tweens::Kill(*frontRightWheel);
+}
+
+void CarModelAnimator::ForEachRotator(void (*action)(Rotator&)) {
+  for (Rotator* rotator :
+       {frontRotatorLeft, frontRotatorRight, backRotatorLeft, backRotatorRight}) {
+    action(*rotator);
+  }
+}
+
+}  // namespace tl

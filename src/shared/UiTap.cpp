@@ -1,0 +1,27 @@
+#include "shared/UiTap.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace tl {
+
+bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster) {
+  if (!graphicRaycaster) return false;
+  engine::ui::PointerEventData pointerEvent(eventSystem);
+  const glm::vec3 position = engine::Input::mousePosition();
+  pointerEvent.position = {position.x, position.y};
+  std::vector<engine::ui::RaycastResult> results;
+  graphicRaycaster->Raycast(pointerEvent, results);
+  const int uiLayer = engine::Layers::NameToLayer("UI");
+  for (const auto& hit : results) {
+    if (hit.gameObject->layer() == uiLayer) return true;
+  }
+  return false;
+}
+
+}  // namespace tl
