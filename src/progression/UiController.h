@@ -139,6 +139,12 @@ class UiController : public engine::Behaviour<UiController> {
   // The tap-to-start button: the drift car starts listening to the finger.
   void TapToStart();
 
+  // The home screen's groups are not built yet: showing them all shows nothing, and the tuning
+  // button's place is the race button's.
+  void ShowAllUi() {}
+  engine::ui::RectTransform* GetRectTransformOfTuningButton() const {
+    return _dragButtonRectTransform;
+  }
   engine::ui::RectTransform* GetRectTransformOfStartDragButton() const {
     return _dragButtonRectTransform;
   }
