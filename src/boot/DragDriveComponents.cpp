@@ -11,6 +11,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/LeagueControlService.h"
 #include "progression/NitroHandler.h"
 #include "progression/PowerUpgrade.h"
 #include "progression/UiController.h"
@@ -23,7 +24,6 @@ namespace tl {
 void RegisterDragDriveComponents(engine::ComponentRegistry& registry, ServiceBindings& services) {
   registry.RegisterWithoutFields<DragCarMovement>("DragCarMovement");
   registry.RegisterWithoutFields<AiDragMovement>("AiDragMovement");
-  registry.RegisterWithoutFields<TutorialControlService>("TutorialControlService");
   registry.Register<NitroHandler>(
       "NitroHandler",
       [](NitroHandler& nitro, const engine::ContentNode& node, engine::PrefabContext& context) {

@@ -1,42 +1,146 @@
-// The tutorial's presenter: the windows that guide a new player through the first races. Each
-// window decides by its own saved flags whether to show anything. The drag car calls the windows
-// around the pre-start revving and the first gear changes.
+// The tutorial: a presenter who guides a new player from the first race to the first league
+// change. Each step is an operation that another part of the game calls at its moment; a step
+// runs at most once per player, guarded by its own saved flag, and the flags are its whole state.
+// Windows show the presenter (in one of four moods) saying one line; the four hint panels of the
+// first races freeze play while they ask for a tap; a hand pulses over the button to press. A tap
+// on the full-screen overlay (this component's object) closes what is open and may open the next
+// window of a chain. The tutorial also scripts the first races through the first opponent's
+// torque (400 before the first race, so it is lost; 90 after the first loss); neither write is
+// saved.
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/ui/PointerHandlers.h"
+#include "shared/SnapshotSource.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 namespace tl {
 
 class AiDragMovement;
+class CarInfo;
 class DragCarMovement;
+class LeagueControlService;
 class UiController;
 
-class TutorialControlService : public engine::Behaviour<TutorialControlService> {
+class TutorialControlService : public engine::Behaviour<TutorialControlService>,
+                               public engine::ui::IPointerDownHandler,
+                               public SnapshotSource {
  public:
-  void Construct(UiController& uiController, DragCarMovement& dragCarMovement,
-                 AiDragMovement& aiDragMovement);
+  // Indexes into allGirlsSprites.
+  enum class GirlsStates : int { Default = 0, Happy = 1, Sad = 2, Sarcastic = 3 };
 
+  engine::GameObject* dialogWindow = nullptr;
+  engine::ui::Text* text = nullptr;
+  engine::ui::Image* girlImage = nullptr;
+  engine::ui::Image* handImage = nullptr;
+  // The full-screen overlay; enabled while a window or a blocking panel is shown.
+  engine::ui::Image* selfImage = nullptr;
+  std::vector<std::string> allGirlsSprites;
+  // The first league's first opponent, the very data the first races are raced with.
+  CarInfo* firstEnemy = nullptr;
+  engine::GameObject* firstDragTutorial = nullptr;
+  engine::GameObject* secondDragTutorial = nullptr;
+  engine::GameObject* thirdDragTutorial = nullptr;
+  engine::GameObject* fourthDragTutorial = nullptr;
+
+  void Construct(UiController& uiController, DragCarMovement& dragCarMovement,
+                 AiDragMovement& aiDragMovement, LeagueControlService& leagueControlService);
+
+  // The two flags the home screen is gated on.
+  bool isTutorial() const;
+  bool isTutorialHandAfterFirstStartGame() const;
+
+  // Each time the race button has slid in on the home screen.
+  void EnableHandAfterFirstStartGame();
+  // The first thing the race button does.
+  void EnableWindowBeforeFirstStart();
   // Every frame of the pre-start revving.
   void EnableWindowAfterFirstStart();
   // When the pre-start revving stops.
   void DisableWindowAfterFirstStart();
-  // When the shift hint fires in one of the first five gears.
+  // When the shift hint fires in one of the first five gears, before the row below.
   void EnableWindowBeforeGearChange();
   // When the shift hint fires.
   void EnableWindowBeforeFirstGearChange();
-  // The first thing the drag button does.
-  void EnableWindowBeforeFirstStart();
-  // On a win, after the level counter has advanced.
-  void EnableWindowAfterWin();
   // When a lost race is paid out.
   void EnableWindowAfterFirstLose();
+  // When the first drift earnings after the first loss are paid.
+  void EnableWindowAfterEarnFirstMoney();
+  void EnableWindowAfterFixCar();
   // When the player's torque is well above the coming opponent's.
   void EnableWindowAfterCompleteUpgrade();
+  // On a win, after the level counter has advanced.
+  void EnableWindowAfterWin();
+  void EnableWindowAfterWinAboutNextRace();
+  // When the base colour, bumpers or hood is put on the drift car.
+  void EnableWindowAfterBuyFirstTuning();
+  // After moving up to the next league.
+  void EnableWindowAfterChangeLeague1();
+  void EnableWindowAfterChangeLeague2();
+  void EnableWindowAfterChangeLeague3();
+
+  // Points the pulsing hand at a button (stopping any hand already pulsing).
+  void EnableHand(engine::ui::RectTransform& target);
+  void DisableHand();
+  // Closes every window and panel the overlay covers, unfreezes play, and runs the chains.
+  void HidePanel();
+
+  void SetGirlState(GirlsStates state);
+  void SetText(const std::vector<std::string>& texts);
+  void ShowPanel();
+
+  void OnPointerDown(const engine::ui::PointerEventData& eventData) override;
+  // tutorial.window: the step whose window or panel is open ("" when none); tutorial.frozen.
+  void WriteSnapshot(nlohmann::json& game) const override;
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+  // Watches the wallet for the first money earned after the first loss.
+  void Update() override;
 
  private:
+  // Reads a saved flag: true only when it is exactly 1.
+  static bool IsSet(const char* key);
+  static void Set(const char* key);
+
+  engine::Routine EnableHandAfterWindowAboutTuning();
+  engine::Routine MoveAndScaleAnimation(engine::ui::RectTransform& targetRectTransform);
+  // Opens a presenter window for the step named `step`.
+  void ShowWindow(const char* step, GirlsStates mood, const char* line);
+  void ShowHint(engine::GameObject& panel, const char* step);
+  void Freeze();
+  // Stops the hand's pulse and puts it back to its authored size.
+  void StopHand();
+
   UiController* _uiController = nullptr;
   DragCarMovement* _dragCarMovement = nullptr;
   AiDragMovement* _aiDragMovement = nullptr;
+  LeagueControlService* _leagueControlService = nullptr;
+  engine::RoutineHandle _handRoutine;
+  engine::Tween _handPulse;
+  glm::vec3 _handScale{1};
+  glm::vec3 _offset{0, -100, 0};
+  // The step each open window or panel belongs to, for snapshots.
+  std::string _dialogStep;
+  std::string _hintStep;
+  bool _frozen = false;
+  float _lastSeenMoney = 0;
 };
 
 }  // namespace tl

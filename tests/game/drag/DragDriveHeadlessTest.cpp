@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,6 +23,7 @@ TEST(DragDriveHeadless, SnapshotsFollowBothCarsThroughARace) {
        R"({"until": "game.drag.player.rpm >= 5800", "timeout": 5})", R"({"down": [540, 1200]})",
        R"({"frames": 1})", R"({"dump": "shifted"})", R"({"up": true})",
        R"({"until": "game.drag.ai.gear >= 2", "timeout": 10})", R"({"dump": "aiShifted"})"});
+  testing_support::SaveFinishedTutorial(dir / "data");
   const auto run = RunGame("--script \"" + (dir / "race.txt").string() + "\" --dump \"" +
                                (dir / "dump.jsonl").string() + "\" --data-dir \"" +
                                (dir / "data").string() + "\" --seed 1",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,6 +19,7 @@ using nlohmann::json;
 TEST(DragRaceScript, ARaceWonWithGoodShiftsPaysTheRewardAndCountsTheLevel) {
   testing_support::TempDir dir;
   const std::string script = TORQUE_SOURCE_DIR "/tests/game/scripts/drag_race.jsonl";
+  testing_support::SaveFinishedTutorial(dir / "data");
   const auto run = testing_support::RunGame("--script \"" + script + "\" --dump \"" +
                                                 (dir / "dump.jsonl").string() + "\" --data-dir \"" +
                                                 (dir / "data").string() + "\" --seed 1",

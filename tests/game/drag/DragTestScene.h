@@ -40,6 +40,7 @@
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
 #include "screens/TutorialControlService.h"
+#include "screens/TutorialFlags.h"
 #include "shared/PlayerInputService.h"
 #include "support/TempDir.h"
 
@@ -59,6 +60,8 @@ class DragScene : public testing::Test {
  protected:
   DragScene() {
     engine::PlayerPrefs::Use(prefs.get());
+    // A player past the tutorial: its steps do nothing in these races.
+    for (const char* flag : tl::TutorialFlags::All) engine::PlayerPrefs::SetInt(flag, 1);
     engine::Screen::SetSize(1080, 1920);
     world.MakeCurrent();
 
@@ -77,6 +80,8 @@ class DragScene : public testing::Test {
     audio = &services.AddComponent<tl::AudioService>();
     audio->audioSource = &services.AddComponent<engine::AudioSource>();
     tutorial = &services.AddComponent<tl::TutorialControlService>();
+    // The rev hint is hidden at every start, even after the tutorial.
+    tutorial->thirdDragTutorial = &services.CreateChild("thirdDragTutorial");
     follow = &services.AddComponent<tl::CameraFollow>();
     uiController = &services.AddComponent<tl::UiController>();
     uiController->dragBarPlayer = &engine::ui::CreateImage(services, "dragBarPlayer");

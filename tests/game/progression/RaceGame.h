@@ -18,6 +18,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/World.h"
 #include "progression/LeagueControlService.h"
+#include "screens/TutorialFlags.h"
 #include "support/TempDir.h"
 
 namespace race_test {
@@ -46,6 +47,9 @@ class RaceGame : public testing::Test {
     options.seed = 1;
     options.headless = true;
     game = std::make_unique<tl::Game>(options);
+    if (pastTutorial) {
+      for (const char* flag : tl::TutorialFlags::All) engine::PlayerPrefs::SetInt(flag, 1);
+    }
     if (saved) saved();
     game->Start();
     for (int i = 0; i < 120 && !world().FindObjectOfType<tl::LeagueControlService>(true); ++i)
@@ -95,6 +99,8 @@ class RaceGame : public testing::Test {
   }
 
   testing_support::TempDir dir;
+  // Plays as a player who has finished the tutorial unless a test clears it.
+  bool pastTutorial = true;
   std::filesystem::path contentDir = TORQUE_SOURCE_DIR "/content";
   std::unique_ptr<tl::Game> game;
 
