@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "boot/GameComponents.h"
+#include "boot/GameServices.h"
 #include "boot/SceneBootstrapper.h"
 #include "engine/Container.h"
 #include "engine/Debug.h"
@@ -60,17 +61,17 @@ Game::~Game() {
 void Game::BuildGameScene(engine::World& world) {
   // Every scene object exists and is injected before any of them runs its creation-time code.
   world.BeginLoading();
-  engine::GameObject& scene = _prefabs.LoadInto(world, "scenes/Develop.json");
+  const std::string sceneFile = _content.Load(kGameSceneFile).File();
+  engine::GameObject& scene = _prefabs.LoadInto(world, kGameSceneFile);
   auto* bootstrapper = scene.GetComponentInChildren<SceneBootstrapper>(true);
-  if (!bootstrapper) {
-    _content.Load("scenes/Develop.json").Fail("the game scene has no SceneBootstrapper");
-  }
+  if (!bootstrapper) _content.Load(kGameSceneFile).Fail("the game scene has no SceneBootstrapper");
   // The toolkit's overlays (test advertisements, consent) sit above the game's UI, and its
   // services are stepped by the frame loop so their notifications arrive on the main thread.
   ToolkitDriver::Create(world);
   _container = std::make_unique<engine::Container>();
-  bootstrapper->InstallBindings(*_container);
+  bootstrapper->InstallBindings(*_container, sceneFile);
   _container->InjectAll();
+  CheckGameServicesInjected(*_container);
   world.EndLoading();
 }
 

@@ -33,6 +33,7 @@ class Game {
  public:
   static constexpr const char* kPreloaderScene = "Preloader";
   static constexpr const char* kGameScene = "Develop";
+  static constexpr const char* kGameSceneFile = "scenes/Develop.json";
   static constexpr double kHeadlessFrameSeconds = 1.0 / 30;
 
   // Throws engine::ContentError when authored content is broken.

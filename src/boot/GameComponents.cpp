@@ -1,41 +1,41 @@
 #include "boot/GameComponents.h"
 
-#include "boot/DragDriveComponents.h"
-#include "boot/DriftComponents.h"
 #include "boot/FpsLimiter.h"
+#include "boot/GameServices.h"
 #include "boot/Preloader.h"
-#include "boot/PresentationComponents.h"
-#include "boot/RaceComponents.h"
 #include "boot/SceneBootstrapper.h"
-#include "boot/ScreenWidgetComponents.h"
-#include "boot/ServiceBindings.h"
 #include "boot/UiComponents.h"
+#include "car/CarEffectHolder.h"
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
+#include "car/CarModelAnimator.h"
+#include "car/Rotator.h"
+#include "car/WheelSkid.h"
+#include "drag/DragEnvironment.h"
+#include "drift/Coin.h"
+#include "drift/CoinsSpawner.h"
+#include "drift/DriftEnvironment.h"
+#include "drift/FXManager.h"
 #include "engine/Prefab.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
-#include "shared/PlayerInputService.h"
+#include "progression/Money.h"
+#include "progression/Roulette.h"
+#include "screens/AnimationButton.h"
+#include "screens/ContentClamper.h"
 
 namespace tl {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
-  ServiceBindings& services = ServiceBindings::Global();
-  services.ContainerMade<PlayerInputService>("PlayerInputService");
   RegisterUiComponents(registry);
   engine::RegisterRenderComponents(registry);
   engine::RegisterAudioComponents(registry);
-  RegisterPresentationComponents(registry);
-  RegisterScreenWidgetComponents(registry);
-  RegisterDriftComponents(registry, services);
-  RegisterDragDriveComponents(registry, services);
-  RegisterRaceComponents(registry, services);
-
-  registry.RegisterWithoutFields<SceneBootstrapper>("SceneBootstrapper");
-  registry.RegisterWithoutFields<FpsLimiter>("FpsLimiter");
-  registry.Register<MyNamespace::Preloader>("Preloader", &MyNamespace::Preloader::Read);
-  registry.Register<CarInfo>("CarInfo", &CarInfo::Read);
-  registry.Register<CarModel>("CarModel", &CarModel::Read);
+  RegisterServiceComponents(registry);
+  // Every other component content may name, each read by its declared fields.
+  registry.RegisterEach<CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid,
+                        DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
+                        Helpers::FxManagment::FXManager, Roulette, AnimationButton, ContentClamper,
+                        SceneBootstrapper, FpsLimiter, MyNamespace::Preloader>();
 }
 
 }  // namespace tl

@@ -1,5 +1,5 @@
-// Every component type that authored content may name, and every scene service, registered in
-// one place at start-up.
+// Every component type that authored content may name, registered in one place at start-up:
+// the scene services (from the composition order, GameServices.cpp) and the rest.
 #pragma once
 
 namespace engine {

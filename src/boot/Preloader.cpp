@@ -17,20 +17,9 @@ engine::Routine Preloader::LoadScene() {
   for (engine::ui::Image* image : _images) engine::ui::DOFade(*image, 0, kFadeSeconds);
 }
 
-void Preloader::OnCloned(const engine::CloneMap& map) {
-  for (auto*& image : _images) image = map.Map(image);
-  wheelImage = map.Map(wheelImage);
-}
-
-void Preloader::Read(Preloader& preloader, const engine::ContentNode& node,
-                     engine::PrefabContext& context) {
-  context.ResolveComponents<engine::ui::Image>(
-      node, "images", [&preloader](std::vector<engine::ui::Image*> images) {
-        preloader._images = std::move(images);
-      });
-  context.ResolveComponent<engine::ui::Image>(
-      node, "wheelImage",
-      [&preloader](engine::ui::Image& image) { preloader.wheelImage = &image; });
+void Preloader::DescribeFields(engine::Fields<Preloader>& fields) {
+  fields.Links("images", &Preloader::_images);
+  fields.Link("wheelImage", &Preloader::wheelImage);
 }
 
 }  // namespace tl::MyNamespace

@@ -8,8 +8,6 @@
 #include "engine/Component.h"
 
 namespace engine {
-class ContentNode;
-class PrefabContext;
 namespace ui {
 class Image;
 }
@@ -19,14 +17,11 @@ namespace tl::MyNamespace {
 
 class Preloader : public engine::Behaviour<Preloader> {
  public:
+  static void DescribeFields(engine::Fields<Preloader>& fields);
   static constexpr float kFadeSeconds = 0.3f;
 
   std::vector<engine::ui::Image*> _images;  // faded out once the game scene has loaded
   engine::ui::Image* wheelImage = nullptr;  // the loading wheel; nothing here turns it
-
-  void OnCloned(const engine::CloneMap& map) override;
-  static void Read(Preloader& preloader, const engine::ContentNode& node,
-                   engine::PrefabContext& context);
 
  protected:
   void Start() override;

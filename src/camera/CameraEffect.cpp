@@ -3,6 +3,7 @@
 #include "camera/CameraFollow.h"
 #include "engine/GameObject.h"
 #include "engine/GameTimer.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
@@ -28,18 +29,6 @@ void CameraEffect::StartShake() {
 void CameraEffect::ChangeFow(float value) { StartCoroutine(ChangeFOVCoroutine(value)); }
 
 void CameraEffect::ChangeGearEffect() { StartCoroutine(ChangeFollowOffset()); }
-
-void CameraEffect::OnCloned(const engine::CloneMap& map) { mainCamera = map.Map(mainCamera); }
-
-engine::Routine CameraEffect::Shake() {
-  const engine::GameTimer shake;
-  while (!shake.HasElapsed(ShakeDuration)) {
-    transform().SetLocalPosition(_originalPosition +
-                                 engine::Random::insideUnitSphere() * ShakeMagnitude);
-    co_await engine::NextFrame{};
-  }
-  transform().SetLocalPosition(_originalPosition);
-}
 
 engine::Routine CameraEffect::ChangeFOVCoroutine(float targetFOV) {
   _initialFOV = mainCamera->fieldOfView;
@@ -69,6 +58,20 @@ engine::Routine CameraEffect::ChangeFollowOffset() {
     co_await engine::NextFrame{};
   }
   _cameraFollow->ChangeOffset(initial);
+}
+
+engine::Routine CameraEffect::Shake() {
+  const engine::GameTimer shake;
+  while (!shake.HasElapsed(ShakeDuration)) {
+    transform().SetLocalPosition(_originalPosition +
+                                 engine::Random::insideUnitSphere() * ShakeMagnitude);
+    co_await engine::NextFrame{};
+  }
+  transform().SetLocalPosition(_originalPosition);
+}
+
+void CameraEffect::DescribeFields(engine::Fields<CameraEffect>& fields) {
+  fields.Link("mainCamera", &CameraEffect::mainCamera);
 }
 
 }  // namespace tl

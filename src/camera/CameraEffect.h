@@ -18,6 +18,7 @@ class CameraFollow;
 
 class CameraEffect : public engine::Behaviour<CameraEffect> {
  public:
+  static void DescribeFields(engine::Fields<CameraEffect>& fields);
   engine::Camera* mainCamera = nullptr;
 
   static constexpr float ShakeDuration = 0.5f;   // seconds
@@ -32,8 +33,6 @@ class CameraEffect : public engine::Behaviour<CameraEffect> {
   void ChangeFow(float value);
   // Pushes the chase point forwards and back for a moment.
   void ChangeGearEffect();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Routine Shake();

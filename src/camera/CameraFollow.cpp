@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -25,19 +26,17 @@ void CameraFollow::LookAtTarget() {
   rig.SetRotation(engine::Quaternion::Lerp(rig.rotation(), look, step * RotationSpeed));
 }
 
-void CameraFollow::OnCloned(const engine::CloneMap& map) {
-  const auto remap = [&map](engine::Transform* t) {
-    return t ? &map.Map(&t->gameObject())->transform() : nullptr;
-  };
-  lookAtTarget = remap(lookAtTarget);
-  target = remap(target);
-}
-
 engine::Routine CameraFollow::LookAtTargetRoutine() {
   for (;;) {
     LookAtTarget();
     co_await engine::NextFrame{};
   }
+}
+
+void CameraFollow::DescribeFields(engine::Fields<CameraFollow>& fields) {
+  fields.Link("lookAtTarget", &CameraFollow::lookAtTarget);
+  fields.Link("target", &CameraFollow::target);
+  fields.Value("offset", &CameraFollow::offset);
 }
 
 }  // namespace tl

@@ -15,6 +15,7 @@ namespace tl {
 
 class CameraFollow : public engine::Behaviour<CameraFollow> {
  public:
+  static void DescribeFields(engine::Fields<CameraFollow>& fields);
   engine::Transform* lookAtTarget = nullptr;
   engine::Transform* target = nullptr;
   // World-space offset from the target to where the rig wants to be.
@@ -29,8 +30,6 @@ class CameraFollow : public engine::Behaviour<CameraFollow> {
   void ChangeOffset(glm::vec3 targetValue) { offset = targetValue; }
   // One chase step.
   void LookAtTarget();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Routine LookAtTargetRoutine();

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Prefab.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -27,8 +28,6 @@ engine::Routine CameraStateChanger::SlowChangeStateRoutine(CameraState state) {
   return ChangeStateRoutine(std::move(state), SlowStep);
 }
 
-void CameraStateChanger::OnCloned(const engine::CloneMap& map) { camera = map.Map(camera); }
-
 engine::Routine CameraStateChanger::ChangeStateRoutine(CameraState state, float step) {
   camera->fieldOfView = state.fieldOfView;
   camera->nearClipPlane = state.nearClippingPlanes;
@@ -44,6 +43,19 @@ engine::Routine CameraStateChanger::ChangeStateRoutine(CameraState state, float 
   }
   rig.SetLocalPosition(state.position);
   rig.SetLocalRotation(targetRotation);
+}
+
+void CameraStateChanger::DescribeFields(engine::Fields<CameraStateChanger>& fields) {
+  fields.Link("camera", &CameraStateChanger::camera);
+  fields.Read([](CameraStateChanger& c, const engine::ContentNode& node, engine::PrefabContext&) {
+    for (const engine::ContentNode& state : node.Array("allCameraStates")) {
+      c.allCameraStates.push_back({state.String("name", ""), state.Vec3("position"),
+                                   state.Vec3("rotation"), state.FloatIn("fieldOfView", 1, 179),
+                                   state.FloatIn("nearClippingPlanes", 0.001f, 1000)});
+    }
+    if (c.allCameraStates.size() < 2)
+      node.Field("allCameraStates").Fail("expected the drift view and the drag view");
+  });
 }
 
 }  // namespace tl

@@ -17,6 +17,7 @@ namespace tl {
 
 class CameraStateChanger : public engine::Behaviour<CameraStateChanger> {
  public:
+  static void DescribeFields(engine::Fields<CameraStateChanger>& fields);
   // Indices into allCameraStates.
   enum CameraStates { DriftCamera = 0, DragCamera = 1 };
 
@@ -38,8 +39,6 @@ class CameraStateChanger : public engine::Behaviour<CameraStateChanger> {
 
   engine::Routine FastChangeStateRoutine(CameraState state);
   engine::Routine SlowChangeStateRoutine(CameraState state);
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // The fraction of the remaining way the rig covers grows by this much per frame.

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/render/MeshRenderer.h"
@@ -80,21 +81,6 @@ void CarEffectHolder::EnableAntiLag() { antiLag->Play(); }
 
 void CarEffectHolder::DisableAntiLag() { antiLag->Stop(); }
 
-void CarEffectHolder::OnCloned(const engine::CloneMap& map) {
-  engineSound = map.Map(engineSound);
-  bodyMeshRenderer = map.Map(bodyMeshRenderer);
-  spoiler = map.Map(spoiler);
-  airvent = map.Map(airvent);
-  neon = map.Map(neon);
-  hoodDust = map.Map(hoodDust);
-  upgradeSparks = map.Map(upgradeSparks);
-  rightSmoke = map.Map(rightSmoke);
-  leftSmoke = map.Map(leftSmoke);
-  antiLag = map.Map(antiLag);
-  rightSkidMark = map.Map(rightSkidMark);
-  leftSkidMark = map.Map(leftSkidMark);
-}
-
 void CarEffectHolder::ShowOptionalPart(engine::GameObject* part, bool state) {
   // Not every body has a place for every part; buying one for such a car changes only numbers.
   if (part) part->SetActive(state);
@@ -102,6 +88,29 @@ void CarEffectHolder::ShowOptionalPart(engine::GameObject* part, bool state) {
 
 void CarEffectHolder::SetBodyFloat(std::string_view property, float value) {
   bodyMeshRenderer->sharedMaterial->SetFloat(property, value);
+}
+
+void CarEffectHolder::DescribeFields(engine::Fields<CarEffectHolder>& fields) {
+  fields.Link("engineSound", &CarEffectHolder::engineSound);
+  fields.Link("bodyMeshRenderer", &CarEffectHolder::bodyMeshRenderer);
+  fields.Read(
+      [](CarEffectHolder&, const engine::ContentNode& node, engine::PrefabContext& context) {
+        // The tuning switches live on the body's material.
+        context.ResolveComponent<engine::MeshRenderer>(
+            node, "bodyMeshRenderer", [node](engine::MeshRenderer& body) {
+              if (!body.sharedMaterial) node.Fail("bodyMeshRenderer: the body has no material");
+            });
+      });
+  fields.OptionalLink("spoiler", &CarEffectHolder::spoiler);
+  fields.OptionalLink("airvent", &CarEffectHolder::airvent);
+  fields.OptionalLink("neon", &CarEffectHolder::neon);
+  fields.Link("hoodDust", &CarEffectHolder::hoodDust);
+  fields.Link("upgradeSparks", &CarEffectHolder::upgradeSparks);
+  fields.Link("rightSmoke", &CarEffectHolder::rightSmoke);
+  fields.Link("leftSmoke", &CarEffectHolder::leftSmoke);
+  fields.Link("antiLag", &CarEffectHolder::antiLag);
+  fields.Link("rightSkidMark", &CarEffectHolder::rightSkidMark);
+  fields.Link("leftSkidMark", &CarEffectHolder::leftSkidMark);
 }
 
 }  // namespace tl

@@ -9,7 +9,6 @@
 #include "engine/Component.h"
 
 namespace engine {
-class CloneMap;
 class EngineSound;
 class GameObject;
 class MeshRenderer;
@@ -21,6 +20,7 @@ namespace tl {
 
 class CarEffectHolder : public engine::Behaviour<CarEffectHolder> {
  public:
+  static void DescribeFields(engine::Fields<CarEffectHolder>& fields);
   // Seconds a skid trail change takes.
   static constexpr float Duration = 2.0f;
 
@@ -70,8 +70,6 @@ class CarEffectHolder : public engine::Behaviour<CarEffectHolder> {
   void DisableSmoke();
   void EnableAntiLag();
   void DisableAntiLag();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // The body shader's feature switches. Our materials are keyed by property name, so the names

@@ -15,6 +15,8 @@ CarInfo::CarInfo(const CarInfo& other)
       fillSpeed(other.fillSpeed),
       torqueCurve(other.torqueCurve) {}
 
+void CarInfo::DescribeFields(engine::Fields<CarInfo>& fields) { fields.Read(&Read); }
+
 void CarInfo::Read(CarInfo& info, const engine::ContentNode& node, engine::PrefabContext&) {
   for (const engine::ContentNode& gear : node.Array("allGears")) {
     // Every gear needs a positive top speed: the engine speed is speed / gear top.

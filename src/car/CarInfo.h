@@ -39,6 +39,9 @@ class CarInfo : public engine::Behaviour<CarInfo> {
   CarInfo() = default;
   CarInfo(const CarInfo& other);
 
+  static void DescribeFields(engine::Fields<CarInfo>& fields);
+
+ private:
   static void Read(CarInfo& info, const engine::ContentNode& node, engine::PrefabContext& context);
 };
 

@@ -8,22 +8,10 @@
 
 namespace tl {
 
-void CarModel::OnCloned(const engine::CloneMap& map) {
-  carModelAnimator = map.Map(carModelAnimator);
-  carEffectHolder = map.Map(carEffectHolder);
-  carInfo = map.Map(carInfo);
-}
-
-void CarModel::Read(CarModel& model, const engine::ContentNode& node,
-                    engine::PrefabContext& context) {
-  context.ResolveComponent<CarInfo>(node, "carInfo",
-                                    [&model](CarInfo& info) { model.carInfo = &info; });
-  context.ResolveComponent<CarModelAnimator>(
-      node, "carModelAnimator",
-      [&model](CarModelAnimator& animator) { model.carModelAnimator = &animator; });
-  context.ResolveComponent<CarEffectHolder>(
-      node, "carEffectHolder",
-      [&model](CarEffectHolder& effects) { model.carEffectHolder = &effects; });
+void CarModel::DescribeFields(engine::Fields<CarModel>& fields) {
+  fields.Link("carInfo", &CarModel::carInfo);
+  fields.Link("carModelAnimator", &CarModel::carModelAnimator);
+  fields.Link("carEffectHolder", &CarModel::carEffectHolder);
 }
 
 }  // namespace tl

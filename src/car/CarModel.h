@@ -3,11 +3,6 @@
 
 #include "engine/Component.h"
 
-namespace engine {
-class ContentNode;
-class PrefabContext;
-}  // namespace engine
-
 namespace tl {
 
 class CarInfo;
@@ -16,14 +11,10 @@ class CarEffectHolder;
 
 class CarModel : public engine::Behaviour<CarModel> {
  public:
+  static void DescribeFields(engine::Fields<CarModel>& fields);
   CarModelAnimator* carModelAnimator = nullptr;  // wheel steering and spin
   CarEffectHolder* carEffectHolder = nullptr;    // smoke, flames, trails, tuning looks, sound
   CarInfo* carInfo = nullptr;
-
-  void OnCloned(const engine::CloneMap& map) override;
-
-  static void Read(CarModel& model, const engine::ContentNode& node,
-                   engine::PrefabContext& context);
 };
 
 }  // namespace tl

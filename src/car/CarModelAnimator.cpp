@@ -2,6 +2,7 @@
 
 #include "car/Rotator.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/Tweens.h"
 
@@ -53,15 +54,6 @@ void CarModelAnimator::StopDrift() {
   backRotatorRight->ChangeRotationSpeed(-20);
 }
 
-void CarModelAnimator::OnCloned(const engine::CloneMap& map) {
-  frontRightWheel = map.Map(frontRightWheel);
-  frontLeftWheel = map.Map(frontLeftWheel);
-  frontRotatorLeft = map.Map(frontRotatorLeft);
-  frontRotatorRight = map.Map(frontRotatorRight);
-  backRotatorLeft = map.Map(backRotatorLeft);
-  backRotatorRight = map.Map(backRotatorRight);
-}
-
 void CarModelAnimator::TurnFrontWheels(float yaw, float seconds) {
   TurnWheel(*frontLeftWheel, yaw, seconds);
   TurnWheel(*frontRightWheel, yaw, seconds);
@@ -77,6 +69,15 @@ void CarModelAnimator::ForEachRotator(void (*action)(Rotator&)) {
        {frontRotatorLeft, frontRotatorRight, backRotatorLeft, backRotatorRight}) {
     action(*rotator);
   }
+}
+
+void CarModelAnimator::DescribeFields(engine::Fields<CarModelAnimator>& fields) {
+  fields.Link("frontRightWheel", &CarModelAnimator::frontRightWheel);
+  fields.Link("frontLeftWheel", &CarModelAnimator::frontLeftWheel);
+  fields.Link("frontRotatorLeft", &CarModelAnimator::frontRotatorLeft);
+  fields.Link("frontRotatorRight", &CarModelAnimator::frontRotatorRight);
+  fields.Link("backRotatorLeft", &CarModelAnimator::backRotatorLeft);
+  fields.Link("backRotatorRight", &CarModelAnimator::backRotatorRight);
 }
 
 }  // namespace tl

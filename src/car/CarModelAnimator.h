@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 
 namespace engine {
-class CloneMap;
 class GameObject;
 }  // namespace engine
 
@@ -16,6 +15,7 @@ class Rotator;
 
 class CarModelAnimator : public engine::Behaviour<CarModelAnimator> {
  public:
+  static void DescribeFields(engine::Fields<CarModelAnimator>& fields);
   enum class CarType { Drift = 0, Drag = 1 };
 
   engine::GameObject* frontRightWheel = nullptr;
@@ -36,8 +36,6 @@ class CarModelAnimator : public engine::Behaviour<CarModelAnimator> {
   void StartDrift();
   // Back to calm circling, undoing StartDrift's spin.
   void StopDrift();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // Calm circling steers slightly inwards; a drift counter-steers hard.

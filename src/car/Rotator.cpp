@@ -1,5 +1,6 @@
 #include "car/Rotator.h"
 
+#include "engine/Prefab.h"
 #include "engine/Transform.h"
 
 namespace tl {
@@ -16,6 +17,10 @@ engine::Routine Rotator::SpinRoutine() {
     // About the wheel's own axle; Rotate keeps the rotation normalised over hours of spinning.
     transform().Rotate({speedModifier, 0, 0});
   }
+}
+
+void Rotator::DescribeFields(engine::Fields<Rotator>& fields) {
+  fields.Value("speedModifier", &Rotator::speedModifier);
 }
 
 }  // namespace tl

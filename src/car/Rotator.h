@@ -9,6 +9,7 @@ namespace tl {
 
 class Rotator : public engine::Behaviour<Rotator> {
  public:
+  static void DescribeFields(engine::Fields<Rotator>& fields);
   // Degrees about the wheel's own x axis per physics step.
   float speedModifier = 0;
 

@@ -6,6 +6,7 @@
 #include "drag/DragCarMovement.h"
 #include "engine/GameTimer.h"
 #include "engine/NumberFormat.h"
+#include "engine/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,16 @@ engine::Routine CarStatsUI::LerpColor(glm::vec4 startColor, glm::vec4 endColor, 
     co_await engine::NextFrame{};
   }
   tachometerGlow->SetColor(endColor);
+}
+
+void CarStatsUI::DescribeFields(engine::Fields<CarStatsUI>& fields) {
+  fields.Link("tachometerArrow", &CarStatsUI::tachometerArrow);
+  fields.Link("currentGearText", &CarStatsUI::currentGearText);
+  fields.Link("previousGearText", &CarStatsUI::previousGearText);
+  fields.Link("nextGearText", &CarStatsUI::nextGearText);
+  fields.Link("speedText", &CarStatsUI::speedText);
+  fields.Link("rpmText", &CarStatsUI::rpmText);
+  fields.Link("tachometerGlow", &CarStatsUI::tachometerGlow);
 }
 
 }  // namespace tl

@@ -20,6 +20,7 @@ class SpeedUnitService;
 
 class CarStatsUI : public engine::Behaviour<CarStatsUI> {
  public:
+  static void DescribeFields(engine::Fields<CarStatsUI>& fields);
   // Needle angles in degrees at 0 and at 7000 RPM.
   static constexpr float MinArrowAngle = -50;
   static constexpr float MaxArrowAngle = -275.6f;

@@ -1,11 +1,16 @@
 #include "drag/DragEnvironment.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 
 namespace tl {
 
-void DragEnvironment::OnCloned(const engine::CloneMap& map) {
-  if (finish) finish = &map.Map(&finish->gameObject())->transform();
+void DragEnvironment::DescribeFields(engine::Fields<DragEnvironment>& fields) {
+  fields.Link("finish", &DragEnvironment::finish);
+  fields.Read(
+      [](DragEnvironment& e, const engine::ContentNode& node, engine::PrefabContext& context) {
+        e.renderState = RenderState::Read(node.Object("renderState"), context.content());
+      });
 }
 
 }  // namespace tl

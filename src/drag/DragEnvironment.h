@@ -13,10 +13,9 @@ namespace tl {
 
 class DragEnvironment : public engine::Behaviour<DragEnvironment> {
  public:
+  static void DescribeFields(engine::Fields<DragEnvironment>& fields);
   RenderState renderState;
   engine::Transform* finish = nullptr;
-
-  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace tl

@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
@@ -229,6 +230,13 @@ void DragRaceController::WriteSnapshot(nlohmann::json& game) const {
   drag["playerTime"] = _playerTime;
   drag["aiTime"] = _aiTime;
   drag["countdown"] = _uiController->countdownText->text();
+}
+
+void DragRaceController::DescribeFields(engine::Fields<DragRaceController>& fields) {
+  fields.Link("environment", &DragRaceController::environment);
+  fields.Link("startAi", &DragRaceController::startAi);
+  fields.Link("startLine", &DragRaceController::startLine);
+  fields.Link("finishLine", &DragRaceController::finishLine);
 }
 
 }  // namespace tl

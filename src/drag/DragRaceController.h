@@ -34,6 +34,7 @@ class UiController;
 
 class DragRaceController : public engine::Behaviour<DragRaceController>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<DragRaceController>& fields);
   // A car has finished once it is this close to the finish point.
   static constexpr float kFinishDistance = 2;
   static constexpr int kCountdownFrom = 3;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameTimer.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -53,6 +54,12 @@ void CircularMovement::WriteSnapshot(nlohmann::json& game) const {
   game["circle"]["angle"] = _angle;
   game["circle"]["speed"] = speed;
   game["circle"]["radius"] = radius;
+}
+
+void CircularMovement::DescribeFields(engine::Fields<CircularMovement>& fields) {
+  fields.Link("centerObject", &CircularMovement::centerObject);
+  fields.Value("radius", &CircularMovement::radius);
+  fields.Value("speed", &CircularMovement::speed);
 }
 
 }  // namespace tl

@@ -14,6 +14,7 @@ namespace tl {
 
 class CircularMovement : public engine::Behaviour<CircularMovement>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<CircularMovement>& fields);
   // Only x and z of the centre are used.
   engine::Transform* centerObject = nullptr;
   float radius = 3.75f;  // world units

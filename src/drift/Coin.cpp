@@ -1,6 +1,7 @@
 #include "drift/Coin.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -13,12 +14,6 @@
 namespace tl {
 
 void Coin::Awake() { _camera = engine::Camera::main(); }
-
-void Coin::OnCloned(const engine::CloneMap& map) {
-  popUpRectTransform = map.Map(popUpRectTransform);
-  image = map.Map(image);
-  amountText = map.Map(amountText);
-}
 
 void Coin::Initialize(int amount, engine::Transform& targetObject, engine::ui::Canvas& canvas) {
   // The car's screen point in canvas units, so that the pop-up lands on the car at any window
@@ -56,6 +51,12 @@ engine::Routine Coin::FadeOut(int amount) {
   OnGetCoin.RemoveAllListeners();
   StopMoveOutRoutine();
   world().Destroy(gameObject());
+}
+
+void Coin::DescribeFields(engine::Fields<Coin>& fields) {
+  fields.Link("popUpRectTransform", &Coin::popUpRectTransform);
+  fields.Link("image", &Coin::image);
+  fields.Link("amountText", &Coin::amountText);
 }
 
 }  // namespace tl

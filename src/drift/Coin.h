@@ -25,6 +25,7 @@ namespace tl {
 
 class Coin : public engine::Behaviour<Coin> {
  public:
+  static void DescribeFields(engine::Fields<Coin>& fields);
   static constexpr float kFadeSeconds = 2;
   // Canvas units the coin climbs per rendered frame.
   static constexpr float kRisePerFrame = 1;
@@ -39,8 +40,6 @@ class Coin : public engine::Behaviour<Coin> {
   void Initialize(int amount, engine::Transform& targetObject, engine::ui::Canvas& canvas);
   void StartMoveOutRoutine();
   void StopMoveOutRoutine();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "drift/DriftCarController.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,12 @@ int CoinsSpawner::CoinsInFlight() const {
 
 void CoinsSpawner::WriteSnapshot(nlohmann::json& game) const {
   game["coinsInFlight"] = CoinsInFlight();
+}
+
+void CoinsSpawner::DescribeFields(engine::Fields<CoinsSpawner>& fields) {
+  fields.Link("driftCarController", &CoinsSpawner::driftCarController);
+  fields.Link("coinStartPosition", &CoinsSpawner::coinStartPosition);
+  fields.Link("canvas", &CoinsSpawner::canvas);
 }
 
 }  // namespace tl

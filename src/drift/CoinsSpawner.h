@@ -18,6 +18,7 @@ class DriftCarController;
 
 class CoinsSpawner : public engine::Behaviour<CoinsSpawner>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<CoinsSpawner>& fields);
   static inline CoinsSpawner* Instance = nullptr;
 
   DriftCarController* driftCarController = nullptr;

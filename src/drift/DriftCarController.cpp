@@ -11,6 +11,7 @@
 #include "drift/EngineLimiter.h"
 #include "engine/GameTimer.h"
 #include "engine/Mathf.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -181,6 +182,16 @@ void DriftCarController::WriteSnapshot(nlohmann::json& game) const {
   game["drift"]["accelerating"] = _accelerating;
   game["drift"]["rpm"] = _currentRpm;
   if (_carInfo) game["drift"]["shownSpeed"] = GetShownSpeed();
+}
+
+void DriftCarController::DescribeFields(engine::Fields<DriftCarController>& fields) {
+  fields.Link("carModelTransform", &DriftCarController::carModelTransform);
+  fields.Value("minRpm", &DriftCarController::minRpm);
+  fields.Value("maxRpm", &DriftCarController::maxRpm);
+  fields.Value("accelerationRate", &DriftCarController::accelerationRate);
+  fields.Read([](DriftCarController& c, const engine::ContentNode& node, engine::PrefabContext&) {
+    if (c.minRpm > c.maxRpm) node.Fail("minRpm: above maxRpm");
+  });
 }
 
 }  // namespace tl

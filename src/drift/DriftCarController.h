@@ -36,6 +36,7 @@ class UiController;
 
 class DriftCarController : public engine::Behaviour<DriftCarController>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<DriftCarController>& fields);
   // The calm and the drifting pose: circling speed factor, radius, body yaw and trail time.
   static constexpr float kDriftSpeedFactor = 1.5f;
   static constexpr float kDriftRadius = 4.0f;

@@ -8,6 +8,7 @@ namespace tl {
 
 class DriftEnvironment : public engine::Behaviour<DriftEnvironment> {
  public:
+  static void DescribeFields(engine::Fields<DriftEnvironment>& fields);
   RenderState renderState;
 };
 

@@ -1,12 +1,44 @@
 #include "drift/FXManager.h"
 
+#include "engine/ContentLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace tl::Helpers::FxManagment {
+
+namespace {
+
+// The effects and how many of each the pool makes up front, from the settings file the manager
+// names.
+std::shared_ptr<const FxSettings> ReadFxSettings(const engine::ContentNode& node,
+                                                 engine::PrefabContext& context) {
+  const engine::ContentNode file = context.content().Load(node.String("fxSettings"));
+  auto settings = std::make_shared<FxSettings>();
+  for (const engine::ContentNode& entry : file.Array("fxDatas")) {
+    const std::string path = entry.String("prefab");
+    const engine::GameObject* prefab = engine::Resources::Load(path);
+    if (!prefab) entry.Fail("prefab: no resource \"" + path + "\"");
+    const auto* particles = prefab->GetComponent<engine::ParticleSystem>();
+    if (!particles) entry.Fail("prefab: \"" + path + "\" has no ParticleSystem");
+    settings->fxDatas.push_back(FxData{particles, entry.IntIn("pooledByDefaultCount", 0, 1000)});
+  }
+  return settings;
+}
+
+}  // namespace
+
+void FXManager::DescribeFields(engine::Fields<FXManager>& fields) {
+  fields.Read(
+      [](FXManager& manager, const engine::ContentNode& node, engine::PrefabContext& context) {
+        manager.SetFxSettings(ReadFxSettings(node, context));
+      });
+}
 
 FXManager* FXManager::Instance() {
   FXManager* instance = _instance.Get();

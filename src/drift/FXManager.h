@@ -22,6 +22,7 @@ namespace tl::Helpers::FxManagment {
 
 class FXManager : public PoolSystem::PoolSystem<engine::ParticleSystem> {
  public:
+  static void DescribeFields(engine::Fields<FXManager>& fields);
   // The scene's manager; without one, logs an error and gives null.
   static FXManager* Instance();
   // Registers `manager` unless one is already registered, in which case the newcomer's object

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -84,6 +85,12 @@ class Behaviour : public Component {
     } else {
       return nullptr;  // services are never templates; World::Instantiate reports it
     }
+  }
+  // A component that declares its fields (engine/Fields.h) has its links pointed at the copy;
+  // one that overrides this for more calls it first.
+  void OnCloned(const CloneMap& map) override {
+    if constexpr (HasFields<Derived>)
+      FieldsOf<Derived>().RemapLinks(static_cast<Derived&>(*this), map);
   }
 };
 

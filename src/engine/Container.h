@@ -27,6 +27,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -89,7 +90,10 @@ class Container {
   template <HasConstruct T>
   void Inject(T& object) {
     CallConstruct(object, &T::Construct);
+    injected_.insert(&object);
   }
+  // Whether Inject has run on `object`.
+  bool WasInjected(const void* object) const { return injected_.contains(object); }
 
   // For an object that is not bound but needs its Construct called by InjectAll.
   template <HasConstruct T>
@@ -169,6 +173,7 @@ class Container {
 
   std::unordered_map<std::type_index, Binding> bindings_;
   std::vector<std::function<void()>> pendingInjections_;
+  std::unordered_set<const void*> injected_;
   std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;  // in the order made
   std::vector<const Binding*> making_;                         // the constructor chain now
 };

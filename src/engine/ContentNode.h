@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,12 @@ class ContentNode {
   std::vector<float> Floats(std::string_view name) const;
   ContentNode Object(std::string_view name) const;
   std::vector<ContentNode> Array(std::string_view name) const;
+  // The field read as V: int, float, bool, std::string, glm::vec3 or glm::vec4 (a colour); the
+  // ranged form for numbers, both ends included. For declared fields (engine/Fields.h).
+  template <class V>
+  V As(std::string_view name) const;
+  template <class V>
+  V AsIn(std::string_view name, V min, V max) const;
   // The field whatever its type.
   ContentNode Field(std::string_view name) const;
   bool Has(std::string_view name) const;
@@ -93,5 +100,34 @@ class ContentNode {
   const nlohmann::json* value_;
   std::string path_;
 };
+
+template <class V>
+V ContentNode::As(std::string_view name) const {
+  if constexpr (std::is_same_v<V, int>) {
+    return Int(name);
+  } else if constexpr (std::is_same_v<V, float>) {
+    return Float(name);
+  } else if constexpr (std::is_same_v<V, bool>) {
+    return Bool(name);
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    return String(name);
+  } else if constexpr (std::is_same_v<V, glm::vec3>) {
+    return Vec3(name);
+  } else {
+    static_assert(std::is_same_v<V, glm::vec4>,
+                  "a declared value is a number, flag, text or vector");
+    return Color(name);
+  }
+}
+
+template <class V>
+V ContentNode::AsIn(std::string_view name, V min, V max) const {
+  if constexpr (std::is_same_v<V, int>) {
+    return IntIn(name, min, max);
+  } else {
+    static_assert(std::is_same_v<V, float>, "a ranged value is a number");
+    return FloatIn(name, min, max);
+  }
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Prefab.h"
 
+#include "engine/Container.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ void PrefabContext::Finish() {
 }
 
 // --- registry --------------------------------------------------------------------------------
+
+std::string ComponentRegistry::ClassName(const std::type_info& type) {
+  const std::string name = Container::TypeName(type);
+  const size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 ComponentRegistry& ComponentRegistry::Global() {
   static ComponentRegistry registry;

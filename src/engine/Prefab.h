@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -98,6 +99,21 @@ class ComponentRegistry {
       read(object.AddComponent<T>(), node, context);
     });
   }
+  // A component content names by its class name, read by its declared fields
+  // (engine/Fields.h), or one whose state is all in code.
+  template <class T>
+  void Register() {
+    Register<T>(ClassName(typeid(T)),
+                [](T& component, const ContentNode& node, PrefabContext& context) {
+                  if constexpr (HasFields<T>) FieldsOf<T>().ReadInto(component, node, context);
+                });
+  }
+  template <class... T>
+  void RegisterEach() {
+    (Register<T>(), ...);
+  }
+  // A class's name without its namespaces: "DragRaceController".
+  static std::string ClassName(const std::type_info& type);
   // A component whose state is all in code: content names it and gives it no fields.
   template <class T>
   void RegisterWithoutFields(const std::string& typeName) {

@@ -12,6 +12,7 @@ class TireUpgrade;
 
 class CarUpgradeService : public engine::Behaviour<CarUpgradeService> {
  public:
+  static void DescribeFields(engine::Fields<CarUpgradeService>& fields);
   TireUpgrade* tireUpgrade = nullptr;
   PowerUpgrade* powerUpgrade = nullptr;
   IncomeUpgrade* incomeUpgrade = nullptr;

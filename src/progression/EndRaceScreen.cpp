@@ -6,6 +6,7 @@
 #include "drag/EnemyCarUpgradeService.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
+#include "engine/Prefab.h"
 #include "engine/Tweens.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -141,6 +142,28 @@ void EndRaceScreen::ReturnToMainMenuEvent() {
   engine::DOVirtual::DelayedCall(
       kReturnDelaySeconds, [this] { _sdkEventHandler->ShowInterstitialAd(kReturnPlacement); },
       true);
+}
+
+void EndRaceScreen::DescribeFields(engine::Fields<EndRaceScreen>& fields) {
+  fields.Link("winVfx", &EndRaceScreen::winVfx);
+  fields.Link("winScreen", &EndRaceScreen::winScreen);
+  fields.Link("nextCarPanel", &EndRaceScreen::nextCarPanel);
+  fields.Link("nextCarImageClosed", &EndRaceScreen::nextCarImageClosed);
+  fields.Link("nextCarImageOpen", &EndRaceScreen::nextCarImageOpen);
+  fields.Link("cupImageOfNextLeague", &EndRaceScreen::cupImageOfNextLeague);
+  fields.Link("levelsCompleteText", &EndRaceScreen::levelsCompleteText);
+  fields.Link("youTimeTextWin", &EndRaceScreen::youTimeTextWin);
+  fields.Link("differenceTextWin", &EndRaceScreen::differenceTextWin);
+  fields.Link("opponentTimeTextWin", &EndRaceScreen::opponentTimeTextWin);
+  fields.Link("noThanksButton", &EndRaceScreen::noThanksButton);
+  fields.Link("rewardButton", &EndRaceScreen::rewardButton);
+  fields.Link("loseScreen", &EndRaceScreen::loseScreen);
+  fields.Link("rewardText", &EndRaceScreen::rewardText);
+  fields.Link("youTimeTextLose", &EndRaceScreen::youTimeTextLose);
+  fields.Link("differenceTextLose", &EndRaceScreen::differenceTextLose);
+  fields.Link("opponentTimeTextLose", &EndRaceScreen::opponentTimeTextLose);
+  fields.Link("loseRewardButton", &EndRaceScreen::loseRewardButton);
+  fields.Link("roulette", &EndRaceScreen::roulette);
 }
 
 }  // namespace tl

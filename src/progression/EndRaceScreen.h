@@ -29,6 +29,7 @@ class UiController;
 
 class EndRaceScreen : public engine::Behaviour<EndRaceScreen> {
  public:
+  static void DescribeFields(engine::Fields<EndRaceScreen>& fields);
   static constexpr const char* kRewardPlacement = "end_screen_reward";
   static constexpr const char* kReturnPlacement = "return_to_menu";
   // The interstitial waits this long after a payout, on the real clock.

@@ -7,6 +7,7 @@
 #include "drift/DriftRaceController.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,6 +113,27 @@ const std::string& LeagueControlService::GetNextLeagueImageForPopUp() const {
 void LeagueControlService::WriteSnapshot(nlohmann::json& game) const {
   game["league"]["index"] = currentLeagueValue();
   game["league"]["name"] = _currentLeague.nameLeague;
+}
+
+void LeagueControlService::DescribeFields(engine::Fields<LeagueControlService>& fields) {
+  fields.Read(
+      [](LeagueControlService& c, const engine::ContentNode& node, engine::PrefabContext& context) {
+        const engine::PrefabLoader prefabs(context.content(), engine::ComponentRegistry::Global());
+        for (const engine::ContentNode& file : node.Array("allLeagues")) {
+          c.allLeagues.push_back(League::Read(context.content().Load(file.AsString()), prefabs));
+        }
+        if (c.allLeagues.empty())
+          node.Field("allLeagues").Fail("the game needs at least one league");
+      });
+  // The league buttons belong to the home screen; a scene without them shows no buttons.
+  fields.OptionalLink("nextLeague", &LeagueControlService::nextLeague);
+  fields.OptionalLink("nextLeagueImage", &LeagueControlService::nextLeagueImage);
+  fields.OptionalLink("reachLevelImage", &LeagueControlService::reachLevelImage);
+  fields.OptionalLink("nextLeagueText", &LeagueControlService::nextLeagueText);
+  fields.OptionalLink("reachLevelText", &LeagueControlService::reachLevelText);
+  fields.OptionalLink("previousLeague", &LeagueControlService::previousLeague);
+  fields.OptionalLink("previousLeagueImage", &LeagueControlService::previousLeagueImage);
+  fields.OptionalLink("previousLeagueText", &LeagueControlService::previousLeagueText);
 }
 
 }  // namespace tl

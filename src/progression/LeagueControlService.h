@@ -30,6 +30,7 @@ class UiController;
 
 class LeagueControlService : public engine::Behaviour<LeagueControlService>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<LeagueControlService>& fields);
   static constexpr const char* kCurrentLeagueKey = "CurrentLeague";
 
   std::vector<League> allLeagues;

@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/LeagueControlService.h"
 
@@ -109,6 +111,23 @@ void LevelPanelSwitcher::WriteSnapshot(nlohmann::json& game) const {
   level["local"] = currentUiLevelConcreteLeague();
   level["global"] = currentUiLevel();
   level["nextLeagueOpen"] = isNextLeagueOpen();
+}
+
+void LevelPanelSwitcher::DescribeFields(engine::Fields<LevelPanelSwitcher>& fields) {
+  fields.Links("allLevelsImages", &LevelPanelSwitcher::allLevelsImages);
+  // The tick marks are UI objects: found through their rectangles.
+  fields.Read(
+      [](LevelPanelSwitcher& c, const engine::ContentNode& node, engine::PrefabContext& context) {
+        if (node.Array("allLevelsCompleteImages").size() != LevelsPerSet)
+          node.Field("allLevelsCompleteImages")
+              .Fail("expected " + std::to_string(LevelsPerSet) + " entries");
+        context.ResolveComponents<engine::ui::RectTransform>(
+            node, "allLevelsCompleteImages", [&c](std::vector<engine::ui::RectTransform*> found) {
+              for (size_t i = 0; i < LevelsPerSet; ++i)
+                c.allLevelsCompleteImages[i] = &found[i]->gameObject();
+            });
+      });
+  fields.Links("allLevelsText", &LevelPanelSwitcher::allLevelsText);
 }
 
 }  // namespace tl

@@ -26,6 +26,7 @@ class LeagueControlService;
 
 class LevelPanelSwitcher : public engine::Behaviour<LevelPanelSwitcher>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<LevelPanelSwitcher>& fields);
   static constexpr int LevelsPerSet = 5;
 
   std::array<engine::ui::Image*, LevelsPerSet> allLevelsImages{};

@@ -6,6 +6,7 @@
 #include "drift/CoinsSpawner.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,12 @@ void Money::TestVirtualAddMoney() {
 void Money::WriteSnapshot(nlohmann::json& game) const {
   game["money"]["real"] = realAmount();
   game["money"]["virtual"] = virtualAmount();
+}
+
+void Money::DescribeFields(engine::Fields<Money>& fields) {
+  fields.Link("moneyText", &Money::moneyText);
+  fields.Link("coinImage", &Money::coinImage);
+  fields.Value("blinkStrength", &Money::blinkStrength);
 }
 
 }  // namespace tl

@@ -22,6 +22,7 @@ namespace tl {
 
 class Money : public engine::Behaviour<Money>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<Money>& fields);
   static constexpr const char* kRealKey = "money";
   static constexpr const char* kVirtualKey = "VirtualAmount";
 

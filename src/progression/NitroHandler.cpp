@@ -4,6 +4,7 @@
 
 #include "drag/DragCarMovement.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -36,5 +37,10 @@ void NitroHandler::UseNitro() {
 }
 
 void NitroHandler::WriteSnapshot(nlohmann::json& game) const { game["nitro"] = nitroCount(); }
+
+void NitroHandler::DescribeFields(engine::Fields<NitroHandler>& fields) {
+  fields.Link("nitroButton", &NitroHandler::nitroButton);
+  fields.Link("nitroCountText", &NitroHandler::nitroCountText);
+}
 
 }  // namespace tl

@@ -19,6 +19,7 @@ class DragCarMovement;
 
 class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<NitroHandler>& fields);
   static constexpr const char* kNitroCountKey = "NitroCount";
   static constexpr int kStartingNitroCount = 3;
 

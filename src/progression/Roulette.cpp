@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,14 @@ void Roulette::UpdateView() {
 void Roulette::WriteSnapshot(nlohmann::json& game) const {
   game["roulette"]["multiplier"] = _multiplier;
   game["roulette"]["multipliedValue"] = _multipliedValue;
+}
+
+void Roulette::DescribeFields(engine::Fields<Roulette>& fields) {
+  fields.Link("endRaceScreen", &Roulette::endRaceScreen);
+  fields.Link("adRewardValue", &Roulette::adRewardValue);
+  fields.Link("adRewardIndex", &Roulette::adRewardIndex);
+  fields.Link("baseValue", &Roulette::baseValue);
+  fields.Link("arrowPointer", &Roulette::arrowPointer);
 }
 
 }  // namespace tl

@@ -18,6 +18,7 @@ class EndRaceScreen;
 
 class Roulette : public engine::Behaviour<Roulette>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<Roulette>& fields);
   static constexpr float kMaxRotation = 165;
 
   EndRaceScreen* endRaceScreen = nullptr;

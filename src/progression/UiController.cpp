@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/NumberFormat.h"
+#include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/EndRaceScreen.h"
+#include "progression/Money.h"
 #include "progression/SdkEventHandler.h"
 #include "screens/LoadingScreenService.h"
 #include "screens/SpeedUnitService.h"
@@ -197,6 +199,26 @@ void UiController::UpdateBarColor(float value) {
 void UiController::SetSpeedTextToDriftLimitBar(float value) {
   driftLimitBarText->SetText(
       engine::NumberFormat::ZeroPadded(_speedUnitService->speedMultiply() * value, 2));
+}
+
+void UiController::DescribeFields(engine::Fields<UiController>& fields) {
+  fields.Link("countdownText", &UiController::countdownText);
+  fields.Link("raceDifficultyText", &UiController::raceDifficultyText);
+  fields.Link("greenZoneImage", &UiController::greenZoneImage);
+  fields.Link("dragSpeedLineEffect", &UiController::dragSpeedLineEffect);
+  fields.Link("dragNitroEffect", &UiController::dragNitroEffect);
+  fields.Link("dragButton", &UiController::dragButton);
+  fields.Link("driftPanel", &UiController::driftPanel);
+  fields.Link("dragPanel", &UiController::dragPanel);
+  fields.Link("dragBarsPanel", &UiController::dragBarsPanel);
+  fields.Link("dragBarPlayer", &UiController::dragBarPlayer);
+  fields.Link("dragBarPlayerMark", &UiController::dragBarPlayerMark);
+  fields.Link("dragBarOpponent", &UiController::dragBarOpponent);
+  fields.Link("endRaceScreen", &UiController::endRaceScreen);
+  fields.Link("tapToStart", &UiController::tapToStart);
+  fields.Link("moneyPanel", &UiController::moneyPanel);
+  fields.Link("barFill", &UiController::barFill);
+  fields.Link("driftLimitBarText", &UiController::driftLimitBarText);
 }
 
 }  // namespace tl

@@ -38,6 +38,7 @@ class TutorialControlService;
 
 class UiController : public engine::Behaviour<UiController> {
  public:
+  static void DescribeFields(engine::Fields<UiController>& fields);
   enum class RaceDifficulty { Easy = 0, Challenge = 1, Impossible = 2 };
 
   // The player's marker slides along a 680-unit track of the progress bar, at this height.

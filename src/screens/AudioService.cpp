@@ -1,6 +1,7 @@
 #include "screens/AudioService.h"
 
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/audio/AudioSource.h"
 
 namespace tl {
@@ -10,5 +11,11 @@ void AudioService::Awake() { _isMusicOn = engine::PlayerPrefs::GetInt(kAudioStat
 void AudioService::PlayGoodSwitchClip() { audioSource->PlayOneShot(goodSwitch); }
 
 void AudioService::PlayBadSwitchClip() { audioSource->PlayOneShot(badSwitch); }
+
+void AudioService::DescribeFields(engine::Fields<AudioService>& fields) {
+  fields.Link("audioSource", &AudioService::audioSource);
+  fields.Required("goodSwitch", &AudioService::goodSwitch);
+  fields.Required("badSwitch", &AudioService::badSwitch);
+}
 
 }  // namespace tl

@@ -15,6 +15,7 @@ namespace tl {
 
 class AudioService : public engine::Behaviour<AudioService> {
  public:
+  static void DescribeFields(engine::Fields<AudioService>& fields);
   static constexpr const char* kAudioStateKey = "AudioState";
 
   engine::AudioSource* audioSource = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/Prefab.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
@@ -21,12 +22,12 @@ engine::Routine ContentClamper::ClampRoutine() {
   }
 }
 
-void ContentClamper::OnCloned(const engine::CloneMap& map) {
-  contentRectTransform = map.Map(contentRectTransform);
-}
-
 void ContentClamper::SetX(float x) {
   contentRectTransform->SetAnchoredPosition({x, contentRectTransform->anchoredPosition().y});
+}
+
+void ContentClamper::DescribeFields(engine::Fields<ContentClamper>& fields) {
+  fields.Link("contentRectTransform", &ContentClamper::contentRectTransform);
 }
 
 }  // namespace tl

@@ -12,6 +12,7 @@ namespace tl {
 
 class ContentClamper : public engine::Behaviour<ContentClamper> {
  public:
+  static void DescribeFields(engine::Fields<ContentClamper>& fields);
   // Anchored x bounds of the strip, canvas units; the start is the right bound.
   static constexpr float MinX = -700;
   static constexpr float MaxX = 1600;
@@ -23,8 +24,6 @@ class ContentClamper : public engine::Behaviour<ContentClamper> {
   // Back to the start of the strip.
   void SetDefaultValue();
   engine::Routine ClampRoutine();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void OnEnable() override { StartClampRoutine(); }

@@ -1,6 +1,7 @@
 #include "screens/LoadingScreenService.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 
@@ -30,8 +31,8 @@ engine::Routine LoadingScreenService::HideLoadingScreenRoutine() {
   gameObject().SetActive(false);
 }
 
-void LoadingScreenService::OnCloned(const engine::CloneMap& map) {
-  wheelImage = map.Map(wheelImage);
+void LoadingScreenService::DescribeFields(engine::Fields<LoadingScreenService>& fields) {
+  fields.Link("wheelImage", &LoadingScreenService::wheelImage);
 }
 
 }  // namespace tl

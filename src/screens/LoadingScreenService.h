@@ -13,6 +13,7 @@ namespace tl {
 
 class LoadingScreenService : public engine::Behaviour<LoadingScreenService> {
  public:
+  static void DescribeFields(engine::Fields<LoadingScreenService>& fields);
   engine::ui::Image* wheelImage = nullptr;
 
   // Shows the cover and spins the wheel. Showing it again while shown adds a second spin.
@@ -22,8 +23,6 @@ class LoadingScreenService : public engine::Behaviour<LoadingScreenService> {
 
   engine::Routine UpdateLoadingWheel();
   engine::Routine HideLoadingScreenRoutine();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::RoutineHandle _wheelAnimationRoutine;

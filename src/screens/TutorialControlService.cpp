@@ -5,8 +5,10 @@
 #include "car/CarStats.h"
 #include "drag/AiDragMovement.h"
 #include "drag/DragCarMovement.h"
+#include "engine/ContentNode.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TweenShortcuts.h"
@@ -306,16 +308,25 @@ void TutorialControlService::WriteSnapshot(nlohmann::json& game) const {
   game["tutorial"] = {{"window", window}, {"frozen", _frozen}};
 }
 
-void TutorialControlService::OnCloned(const engine::CloneMap& map) {
-  dialogWindow = map.Map(dialogWindow);
-  text = map.Map(text);
-  girlImage = map.Map(girlImage);
-  handImage = map.Map(handImage);
-  selfImage = map.Map(selfImage);
-  firstDragTutorial = map.Map(firstDragTutorial);
-  secondDragTutorial = map.Map(secondDragTutorial);
-  thirdDragTutorial = map.Map(thirdDragTutorial);
-  fourthDragTutorial = map.Map(fourthDragTutorial);
+void TutorialControlService::DescribeFields(engine::Fields<TutorialControlService>& fields) {
+  fields.Link("dialogWindow", &TutorialControlService::dialogWindow);
+  fields.Link("text", &TutorialControlService::text);
+  fields.Link("girlImage", &TutorialControlService::girlImage);
+  fields.Link("handImage", &TutorialControlService::handImage);
+  fields.Link("selfImage", &TutorialControlService::selfImage);
+  fields.Read(
+      [](TutorialControlService& t, const engine::ContentNode& node, engine::PrefabContext&) {
+        for (const engine::ContentNode& sprite : node.Array("allGirlsSprites")) {
+          t.allGirlsSprites.push_back(sprite.AsString());
+        }
+        if (t.allGirlsSprites.size() < 4) {
+          node.Field("allGirlsSprites").Fail("needs a picture for each of the four moods");
+        }
+      });
+  fields.Link("firstDragTutorial", &TutorialControlService::firstDragTutorial);
+  fields.Link("secondDragTutorial", &TutorialControlService::secondDragTutorial);
+  fields.Link("thirdDragTutorial", &TutorialControlService::thirdDragTutorial);
+  fields.Link("fourthDragTutorial", &TutorialControlService::fourthDragTutorial);
 }
 
 }  // namespace tl

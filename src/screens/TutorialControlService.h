@@ -57,6 +57,7 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   engine::GameObject* thirdDragTutorial = nullptr;
   engine::GameObject* fourthDragTutorial = nullptr;
 
+  static void DescribeFields(engine::Fields<TutorialControlService>& fields);
   void Construct(UiController& uiController, DragCarMovement& dragCarMovement,
                  AiDragMovement& aiDragMovement, LeagueControlService& leagueControlService);
 
@@ -106,8 +107,6 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   void OnPointerDown(const engine::ui::PointerEventData& eventData) override;
   // tutorial.window: the step whose window or panel is open ("" when none); tutorial.frozen.
   void WriteSnapshot(nlohmann::json& game) const override;
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;
