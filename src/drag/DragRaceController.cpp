@@ -28,19 +28,6 @@
 
 namespace tl {
 
-namespace {
-
-// A load that fails stops there; the race set-up goes on, as after an unhandled error.
-void ReportLoadError(const char* what) {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    engine::Debug::LogError(std::string("DragRaceController: ") + what + ": " + error.what());
-  }
-}
-
-}  // namespace
-
 void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader& modelLoader,
                                    UiController& uiController, AiDragMovement& aiDragMovement,
                                    RenderingSettings& renderingSettings,
@@ -72,46 +59,34 @@ void DragRaceController::StartDragRace() {
 
 void DragRaceController::AsyncDragEnvironmentLoad() {
   DestroyPreviousEnvironment();
-  try {
-    _currentDragEnvironment = &_modelLoader
-                                   ->LoadCurrentDragEnvironmentModelAsync(environment->transform(),
-                                                                          _environmentLoadedSubject)
-                                   .Result();
-    _renderingSettings->ChangeRenderSettings(_currentDragEnvironment->renderState);
-    finishLine->SetPosition(_currentDragEnvironment->finish->position());
-  } catch (...) {
-    ReportLoadError("the drag strip did not load");
-  }
+  _currentDragEnvironment = &_modelLoader
+                                 ->LoadCurrentDragEnvironmentModelAsync(environment->transform(),
+                                                                        _environmentLoadedSubject)
+                                 .Result();
+  _renderingSettings->ChangeRenderSettings(_currentDragEnvironment->renderState);
+  finishLine->SetPosition(_currentDragEnvironment->finish->position());
 }
 
 void DragRaceController::AsyncPlayerModelLoad() {
   _dragCarMovement->DestroyPreviousCarModel();
-  try {
-    _carModel = &_modelLoader
-                     ->LoadCurrentCarModelAsync(_dragCarMovement->transform(),
-                                                glm::quat(1, 0, 0, 0), _carModelLoadedSubject, true)
-                     .Result();
-    _dragCarMovement->InitializeModel(*_carModel);
-    _dragCarMovement->StartSoundRoutine();
-    _carTuningService->UpdateAllTuningForDrag();
-  } catch (...) {
-    ReportLoadError("the player's car did not load");
-  }
+  _carModel = &_modelLoader
+                   ->LoadCurrentCarModelAsync(_dragCarMovement->transform(), glm::quat(1, 0, 0, 0),
+                                              _carModelLoadedSubject, true)
+                   .Result();
+  _dragCarMovement->InitializeModel(*_carModel);
+  _dragCarMovement->StartSoundRoutine();
+  _carTuningService->UpdateAllTuningForDrag();
 }
 
 void DragRaceController::AsyncAiModelLoad() {
   _aiDragMovement->DestroyPreviousCarModel();
-  try {
-    const glm::quat facingBack = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
-    CarModel& opponent = _modelLoader
-                             ->LoadCurrentAiCarModelAsync(_aiDragMovement->transform(), facingBack,
-                                                          _carAiModelLoadedSubject)
-                             .Result();
-    _aiDragMovement->InitializeModel(opponent);
-    _aiDragMovement->StartSoundRoutine();
-  } catch (...) {
-    ReportLoadError("the opponent did not load");
-  }
+  const glm::quat facingBack = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+  CarModel& opponent = _modelLoader
+                           ->LoadCurrentAiCarModelAsync(_aiDragMovement->transform(), facingBack,
+                                                        _carAiModelLoadedSubject)
+                           .Result();
+  _aiDragMovement->InitializeModel(opponent);
+  _aiDragMovement->StartSoundRoutine();
 }
 
 void DragRaceController::StartRace() { StartCoroutine(CountdownAndStart()); }

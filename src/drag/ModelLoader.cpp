@@ -1,10 +1,9 @@
 #include "drag/ModelLoader.h"
 
-#include <stdexcept>
-
 #include "car/CarModel.h"
 #include "drag/DragEnvironment.h"
 #include "drift/DriftEnvironment.h"
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "progression/LeagueControlService.h"
@@ -17,8 +16,8 @@ namespace {
 // A copy of the template that `root` belongs to, with the template's own local placement, under
 // `parent`; hands back the copy's component of the same type.
 template <class T>
-T& PlaceCopy(const T* root, engine::Transform& parent, const char* what) {
-  if (!root) throw std::runtime_error(std::string("the league has no ") + what + " to place");
+T& PlaceCopy(const T* root, engine::Transform& parent) {
+  TORQUE_CHECK(root, "a league is read with every model it places");
   engine::GameObject& parentObject = parent.gameObject();
   engine::GameObject& copy = parentObject.world()->Instantiate(root->gameObject(), &parentObject);
   return *copy.GetComponent<T>();
@@ -37,8 +36,8 @@ void ModelLoader::Construct(LoadingScreenService& loadingScreenService,
 ModelLoader::Task<DragEnvironment> ModelLoader::LoadCurrentDragEnvironmentModelAsync(
     engine::Transform& parent, Observer& observer) {
   return Run<DragEnvironment>([&]() -> DragEnvironment& {
-    DragEnvironment& track = PlaceCopy(
-        _leagueControlService->GetCurrentLeagueRandomDragEnvironmentModel(), parent, "drag strip");
+    DragEnvironment& track =
+        PlaceCopy(_leagueControlService->GetCurrentLeagueRandomDragEnvironmentModel(), parent);
     observer.OnNext();
     return track;
   });
@@ -47,8 +46,8 @@ ModelLoader::Task<DragEnvironment> ModelLoader::LoadCurrentDragEnvironmentModelA
 ModelLoader::Task<DriftEnvironment> ModelLoader::LoadCurrentDriftEnvironmentModelAsync(
     engine::Transform& parent, Observer& observer) {
   return Run<DriftEnvironment>([&]() -> DriftEnvironment& {
-    DriftEnvironment& arena = PlaceCopy(
-        _leagueControlService->GetCurrentLeagueDriftEnvironmentModel(), parent, "drift arena");
+    DriftEnvironment& arena =
+        PlaceCopy(_leagueControlService->GetCurrentLeagueDriftEnvironmentModel(), parent);
     observer.OnNext();
     return arena;
   });
@@ -60,7 +59,7 @@ ModelLoader::Task<CarModel> ModelLoader::LoadCurrentCarModelAsync(engine::Transf
                                                                   bool withLoadingScreen) {
   return Run<CarModel>([&]() -> CarModel& {
     if (withLoadingScreen) _loadingScreenService->ShowLoadingScreen();
-    CarModel& car = PlaceCopy(_leagueControlService->GetCurrentLeagueCarModel(), parent, "car");
+    CarModel& car = PlaceCopy(_leagueControlService->GetCurrentLeagueCarModel(), parent);
     car.transform().SetLocalRotation(rotation);
     observer.OnNext();
     if (withLoadingScreen) _loadingScreenService->StartHideLoadingScreenRoutine();
@@ -72,8 +71,7 @@ ModelLoader::Task<CarModel> ModelLoader::LoadCurrentAiCarModelAsync(engine::Tran
                                                                     const glm::quat& rotation,
                                                                     Observer& observer) {
   return Run<CarModel>([&]() -> CarModel& {
-    CarModel& opponent =
-        PlaceCopy(_leagueControlService->GetCurrentDragEnemy(), parent, "opponent");
+    CarModel& opponent = PlaceCopy(_leagueControlService->GetCurrentDragEnemy(), parent);
     opponent.transform().SetRotation(rotation);
     observer.OnNext();
     return opponent;

@@ -15,22 +15,6 @@
 
 namespace tl {
 
-namespace {
-
-// A failed load ends there; its error goes to the log, as an unobserved task's would.
-template <class T>
-T* ResultOrReport(const ModelLoader::Task<T>& task, const char* what) {
-  try {
-    return &task.Result();
-  } catch (const std::exception& error) {
-    engine::Debug::LogError(std::string("DriftRaceController: loading the ") + what +
-                            " failed: " + error.what());
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void DriftRaceController::Construct(DriftCarController& driftCarController,
                                     DriftReward& driftReward, ModelLoader& modelLoader,
                                     RenderingSettings& renderingSettings,
@@ -56,19 +40,19 @@ void DriftRaceController::StopDriftRace() {
 
 void DriftRaceController::AsyncEnvironmentLoad() {
   DestroyPreviousEnvironment();
-  _environment = ResultOrReport(
-      _modelLoader->LoadCurrentDriftEnvironmentModelAsync(transform(), _environmentLoadedSubject),
-      "drift arena");
-  if (_environment) _renderingSettings->ChangeRenderSettings(_environment->renderState);
+  // A load that fails is broken content: it ends the game with the file and field named.
+  _environment =
+      &_modelLoader->LoadCurrentDriftEnvironmentModelAsync(transform(), _environmentLoadedSubject)
+           .Result();
+  _renderingSettings->ChangeRenderSettings(_environment->renderState);
 }
 
 void DriftRaceController::AsyncModelLoad() {
   DestroyPreviousModel();
-  _carModel = ResultOrReport(
-      _modelLoader->LoadCurrentCarModelAsync(*_driftCarController->carModelTransform,
-                                             glm::quat(1, 0, 0, 0), _carModelLoadedSubject, false),
-      "drift car");
-  if (!_carModel) return;
+  _carModel = &_modelLoader
+                   ->LoadCurrentCarModelAsync(*_driftCarController->carModelTransform,
+                                              glm::quat(1, 0, 0, 0), _carModelLoadedSubject, false)
+                   .Result();
   _driftCarController->InitializeModel(*_carModel);
   _carTuningService->InitializeAllTunings();
 }

@@ -1,8 +1,8 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/Check.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const auto& c) { return c.get() == &child; });
-  assert(it != children_.end() && "a child is always in its parent's list");
+  TORQUE_CHECK(it != children_.end(), "a child is always in its parent's list");
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
@@ -61,7 +61,7 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  assert(world_ && "templates are arranged when they are built");
+  TORQUE_CHECK(world_, "templates are arranged when they are built, not moved later");
   const glm::vec3 position = transform_.position();
   const glm::quat rotation = transform_.rotation();
   const bool wasActive = activeInHierarchy_;

@@ -1,6 +1,5 @@
 #include "engine/NumberFormat.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Check.h"
 #include "engine/Component.h"
-#include "engine/ContentError.h"
-#include "engine/Debug.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -142,24 +141,20 @@ void RoutineScheduler::Resume(RoutineState& state) {
 void RoutineScheduler::Finish(RoutineState& state) {
   if (state.finished) return;
   state.finished = true;
-  std::exception_ptr fatal;
-  if (auto error = state.coroutine.promise().exception) {
-    const std::string owner =
-        state.ownerAlive.expired() ? std::string("a destroyed object") : state.owner->DebugName();
-    try {
-      std::rethrow_exception(error);
-    } catch (const ContentError&) {
-      fatal = error;  // broken content ends the game with its message, once this one is tidied
-    } catch (const std::exception& e) {
-      Debug::LogError("Routine of " + owner + " failed: " + e.what());
-    } catch (...) {
-      Debug::LogError("Routine of " + owner + " failed with an unknown exception");
-    }
-  }
+  const std::exception_ptr error = state.coroutine.promise().exception;
   state.coroutine.destroy();
   state.coroutine = {};
   if (auto child = std::exchange(state.nestedChild, nullptr)) RequestStop(*child);
-  if (fatal) std::rethrow_exception(fatal);
+  // Tidied first, so that broken content or a broken invariant leaves no half-run routine behind
+  // on its way up.
+  if (error) {
+    RunSurvivingFailures([&] { std::rethrow_exception(error); },
+                         [&] {
+                           return "Routine of " + (state.ownerAlive.expired()
+                                                       ? std::string("a destroyed object")
+                                                       : state.owner->DebugName());
+                         });
+  }
   // Whoever waited for this routine carries on at once, as the engine does for nested routines.
   for (auto& weak : std::exchange(state.waiters, {})) {
     auto waiter = weak.lock();

@@ -4,8 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/ContentError.h"
-#include "engine/Debug.h"
+#include "engine/Check.h"
 
 namespace engine {
 
@@ -24,15 +23,15 @@ void TweenManager::Update(double scaledDeltaSeconds, double unscaledDeltaSeconds
     if (!IsRunningAlone(tween) || tween.paused) continue;
     const double delta = tween.ignoreTimeScale ? unscaledDeltaSeconds : scaledDeltaSeconds;
     if (delta <= 0) continue;
-    try {
-      tween.Advance(delta);
-    } catch (const ContentError&) {
-      throw;  // broken content ends the game with its message
-    } catch (const std::exception& e) {
-      // As with routines, a failing callback ends its own tween and nothing else.
-      Debug::LogError(std::string("A tween callback failed: ") + e.what());
-      tween.Kill();
-    }
+    // As with routines, a failing callback ends its own tween and nothing else.
+    bool failed = true;
+    RunSurvivingFailures(
+        [&] {
+          tween.Advance(delta);
+          failed = false;
+        },
+        [] { return std::string("A tween callback"); });
+    if (failed) tween.Kill();
   }
   std::erase_if(tweens_, [](const auto& tween) { return !IsRunningAlone(*tween); });
 }

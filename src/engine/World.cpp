@@ -4,7 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/ContentError.h"
+#include "engine/Check.h"
 #include "engine/Debug.h"
 #include "engine/Preferences.h"
 #include "engine/Reactive.h"
@@ -160,14 +160,8 @@ void World::EndLoading() {
 // --- activation ------------------------------------------------------------------------------
 
 void World::CallSafely(Component& component, void (Component::*hook)(), const char* hookName) {
-  try {
-    (component.*hook)();
-  } catch (const ContentError&) {
-    throw;  // broken content ends the game with its message; it is never half-handled
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string(hookName) + " of " + component.DebugName() +
-                    " failed: " + e.what());
-  }
+  RunSurvivingFailures([&] { (component.*hook)(); },
+                       [&] { return std::string(hookName) + " of " + component.DebugName(); });
 }
 
 void World::EnableComponent(Component& c) {

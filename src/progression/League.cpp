@@ -46,6 +46,9 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
     league.allDragEnvironments.push_back(
         LoadRoot<DragEnvironment>(league, track, prefabs, "DragEnvironment"));
   }
+  if (league.allDragEnvironments.empty()) {
+    node.Field("allDragEnvironments").Fail("a league needs a drag strip to race on");
+  }
   for (const engine::ContentNode& price : node.Array("allTuningPrice")) {
     league.allTuningPrice.push_back(price.AsInt());
   }

@@ -91,7 +91,6 @@ void LeagueControlService::SetDefaultColorAndTextToLeagueButton(engine::ui::Imag
 
 DragEnvironment* LeagueControlService::GetCurrentLeagueRandomDragEnvironmentModel() const {
   const auto& tracks = _currentLeague.allDragEnvironments;
-  if (tracks.empty()) return nullptr;
   // A fresh generator for each draw, seeded from the game's generator (and so from --seed).
   std::mt19937 generator(static_cast<std::mt19937::result_type>(engine::Random::Range(0, INT_MAX)));
   std::vector<std::pair<std::uint32_t, DragEnvironment*>> keyed;

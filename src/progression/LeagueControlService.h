@@ -67,7 +67,7 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   DriftEnvironment* GetCurrentLeagueDriftEnvironmentModel() const {
     return _currentLeague.driftEnvironment;
   }
-  // An independent uniform draw from the league's strips; null when it has none.
+  // An independent uniform draw from the league's strips (a league is read with at least one).
   DragEnvironment* GetCurrentLeagueRandomDragEnvironmentModel() const;
   // The opponent of the coming race: the league's list at the level counter's opponent index.
   CarModel* GetCurrentDragEnemy() const;

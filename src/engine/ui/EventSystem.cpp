@@ -3,8 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/ContentError.h"
-#include "engine/Debug.h"
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -42,13 +41,8 @@ void Execute(GameObject* object, Call call) {
   for (size_t i = 0; i < components.size(); ++i) {
     auto* handler = dynamic_cast<Handler*>(components[i].get());
     if (!handler || !components[i]->isActiveAndEnabled()) continue;
-    try {
-      call(*handler);
-    } catch (const ContentError&) {
-      throw;  // broken content ends the game with its message
-    } catch (const std::exception& e) {
-      Debug::LogError("UI event of " + components[i]->DebugName() + " failed: " + e.what());
-    }
+    RunSurvivingFailures([&] { call(*handler); },
+                         [&] { return "UI event of " + components[i]->DebugName(); });
   }
 }
 

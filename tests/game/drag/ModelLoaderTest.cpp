@@ -6,6 +6,7 @@
 #include "car/CarModel.h"
 #include "drag/DragEnvironment.h"
 #include "drag/ModelLoader.h"
+#include "engine/ContentError.h"
 #include "game/progression/RaceGame.h"
 #include "progression/LeagueControlService.h"
 #include "progression/UiController.h"
@@ -58,14 +59,18 @@ TEST_F(ModelLoaderTest, EachLoadPlacesACopyUnderItsParentAndSignalsOnce) {
             league.GetCurrentDragEnemy()->carInfo->carStats->maxTorque);
 }
 
-TEST_F(ModelLoaderTest, ALeagueWithoutStripsFailsTheLoadInsideItsTask) {
+// A league with nothing to race on is broken content: the game stops when it reads the league,
+// naming the file and the field, rather than when the first race finds no strip.
+TEST_F(ModelLoaderTest, ALeagueWithoutStripsIsRefusedNamingTheFileAndField) {
   EditLeague(
       [](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
-  Start();
-  auto track = loader.LoadCurrentDragEnvironmentModelAsync(parent().transform(), loaded);
-  EXPECT_TRUE(track.IsFaulted());
-  EXPECT_THROW(track.Result(), std::runtime_error);
-  EXPECT_EQ(notified, 0);
+  try {
+    Start();
+    ADD_FAILURE() << "the league was accepted";
+  } catch (const engine::ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("rookie.json"), std::string::npos) << error.what();
+    EXPECT_EQ(error.Field(), "allDragEnvironments");
+  }
 }
 
 }  // namespace

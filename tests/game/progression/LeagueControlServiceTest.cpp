@@ -47,13 +47,6 @@ TEST_F(LeagueControlServiceTest, DragStripsAreDrawnFromTheLeaguesPool) {
   }
 }
 
-TEST_F(LeagueControlServiceTest, ALeagueWithoutStripsDrawsNone) {
-  EditLeague(
-      [](nlohmann::json& league) { league["allDragEnvironments"] = nlohmann::json::array(); });
-  Boot();
-  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueRandomDragEnvironmentModel(), nullptr);
-}
-
 TEST_F(LeagueControlServiceTest, BothStripsComeUpOverManyDraws) {
   Boot();
   tl::LeagueControlService& league = Get<tl::LeagueControlService>();
