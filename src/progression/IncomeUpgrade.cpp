@@ -9,12 +9,8 @@ void IncomeUpgrade::Construct(LeagueControlService& leagueControlService) {
   _leagueControlService = &leagueControlService;
 }
 
-std::string IncomeUpgrade::Key(const char* prefix) const {
-  return prefix + _leagueControlService->GetCurrentLeagueName();
-}
-
 float IncomeUpgrade::incomeUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(Key("IncomeUpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(_leagueControlService->LeagueKey("IncomeUpgradeValue"), 0);
 }
 
 }  // namespace tl

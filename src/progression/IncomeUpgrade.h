@@ -18,8 +18,6 @@ class IncomeUpgrade : public engine::Behaviour<IncomeUpgrade> {
   float incomeUpgradeValue() const;
 
  private:
-  std::string Key(const char* prefix) const;
-
   LeagueControlService* _leagueControlService = nullptr;
 };
 

@@ -34,6 +34,10 @@ void LeagueControlService::Construct(CarUpgradeService& carUpgradeService,
 
 void LeagueControlService::Awake() { InitializeLeague(); }
 
+std::string LeagueControlService::LeagueKey(std::string_view name) const {
+  return std::string(name) + GetCurrentLeagueName();
+}
+
 int LeagueControlService::currentLeagueValue() const {
   const int stored = engine::PlayerPrefs::GetInt(kCurrentLeagueKey, 0);
   return std::clamp(stored, 0, static_cast<int>(allLeagues.size()) - 1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -63,6 +64,9 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
 
   const League& currentLeague() const { return _currentLeague; }
   const std::string& GetCurrentLeagueName() const { return _currentLeague.nameLeague; }
+  // The saved key of a per-league value: `name` followed by the current league's name
+  // ("PowerLevelRookie"). Every per-league saved value (upgrades, level counter, tuning) uses it.
+  std::string LeagueKey(std::string_view name) const;
   CarModel* GetCurrentLeagueCarModel() const { return _currentLeague.carModel; }
   DriftEnvironment* GetCurrentLeagueDriftEnvironmentModel() const {
     return _currentLeague.driftEnvironment;

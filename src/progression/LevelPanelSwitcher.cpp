@@ -24,21 +24,17 @@ void LevelPanelSwitcher::Awake() { SetSpritesFromLeague(); }
 
 void LevelPanelSwitcher::Start() { UpdateLevelUI(); }
 
-std::string LevelPanelSwitcher::LeagueKey(const char* prefix) const {
-  return prefix + _leagueControlService->GetCurrentLeagueName();
-}
-
 int LevelPanelSwitcher::currentLevel() const {
-  return engine::PlayerPrefs::GetInt(LeagueKey(kCurrentLevelKey), 0);
+  return engine::PlayerPrefs::GetInt(_leagueControlService->LeagueKey(kCurrentLevelKey), 0);
 }
 void LevelPanelSwitcher::SetCurrentLevel(int value) {
-  engine::PlayerPrefs::SetInt(LeagueKey(kCurrentLevelKey), value);
+  engine::PlayerPrefs::SetInt(_leagueControlService->LeagueKey(kCurrentLevelKey), value);
 }
 int LevelPanelSwitcher::currentUiLevelConcreteLeague() const {
-  return engine::PlayerPrefs::GetInt(LeagueKey(kCurrentUiLevelKey), 1);
+  return engine::PlayerPrefs::GetInt(_leagueControlService->LeagueKey(kCurrentUiLevelKey), 1);
 }
 void LevelPanelSwitcher::SetCurrentUiLevelConcreteLeague(int value) {
-  engine::PlayerPrefs::SetInt(LeagueKey(kCurrentUiLevelKey), value);
+  engine::PlayerPrefs::SetInt(_leagueControlService->LeagueKey(kCurrentUiLevelKey), value);
 }
 int LevelPanelSwitcher::currentUiLevel() const {
   return engine::PlayerPrefs::GetInt(kCurrentUiLevelKey, 1);
@@ -47,10 +43,10 @@ void LevelPanelSwitcher::SetCurrentUiLevel(int value) {
   engine::PlayerPrefs::SetInt(kCurrentUiLevelKey, value);
 }
 int LevelPanelSwitcher::isNextLeagueOpen() const {
-  return engine::PlayerPrefs::GetInt(LeagueKey(kIsNextLeagueOpenKey), 0);
+  return engine::PlayerPrefs::GetInt(_leagueControlService->LeagueKey(kIsNextLeagueOpenKey), 0);
 }
 void LevelPanelSwitcher::SetIsNextLeagueOpen(int value) {
-  engine::PlayerPrefs::SetInt(LeagueKey(kIsNextLeagueOpenKey), value);
+  engine::PlayerPrefs::SetInt(_leagueControlService->LeagueKey(kIsNextLeagueOpenKey), value);
 }
 
 void LevelPanelSwitcher::NextLevel() {

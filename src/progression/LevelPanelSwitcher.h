@@ -64,7 +64,6 @@ class LevelPanelSwitcher : public engine::Behaviour<LevelPanelSwitcher>, public 
   void Start() override;
 
  private:
-  std::string LeagueKey(const char* prefix) const;
   void SetCurrentLevel(int value);
   void SetCurrentUiLevelConcreteLeague(int value);
   void SetCurrentUiLevel(int value);

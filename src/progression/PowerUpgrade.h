@@ -24,8 +24,6 @@ class PowerUpgrade : public engine::Behaviour<PowerUpgrade> {
   float powerUpgradeCircularMovementSpeed() const;
 
  private:
-  std::string Key(const char* prefix) const;
-
   LeagueControlService* _leagueControlService = nullptr;
 };
 

@@ -12,12 +12,8 @@ void TireUpgrade::Construct(LeagueControlService& leagueControlService,
   _engineLimiter = &engineLimiter;
 }
 
-std::string TireUpgrade::Key(const char* prefix) const {
-  return prefix + _leagueControlService->GetCurrentLeagueName();
-}
-
 float TireUpgrade::tireUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(Key("TireUpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(_leagueControlService->LeagueKey("TireUpgradeValue"), 0);
 }
 
 void TireUpgrade::UpdateValues() { _engineLimiter->ChangeTireUpgradeValue(tireUpgradeValue()); }

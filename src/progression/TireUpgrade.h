@@ -20,8 +20,6 @@ class TireUpgrade : public engine::Behaviour<TireUpgrade> {
   void UpdateValues();
 
  private:
-  std::string Key(const char* prefix) const;
-
   LeagueControlService* _leagueControlService = nullptr;
   EngineLimiter* _engineLimiter = nullptr;
 };
