@@ -51,7 +51,7 @@ void DriftFrameAt(benchmark::State& state, int width, int height) {
     angle += 0.05f;
     last = marks->AddSkidMark({std::cos(angle) * 13, 0, std::sin(angle) * 13}, {0, 1, 0}, 1, last);
     scene.world.Frame(kFrameSeconds);
-    frontEnd->renderer().Draw(scene.world, width, height);
+    frontEnd->renderer().Draw(scene.world, {0, 0, width, height});
     glFinish();  // the rasteriser's work, not just its queueing
   }
   platform::OffscreenTarget::Unbind();

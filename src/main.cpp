@@ -7,6 +7,7 @@
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
 #include "engine/ContentError.h"
+#include "platform/DataPaths.h"
 #include "platform/HeadlessFrontEnd.h"
 #include "platform/Renderer.h"
 #include "platform/WindowFrontEnd.h"
@@ -18,7 +19,7 @@ struct CommandLine {
   std::string script;
   std::string dump;
   std::string dataDir;
-  std::string contentDir = TORQUE_DEFAULT_CONTENT_DIR;
+  std::string contentDir;
   std::string remoteConfig;
   std::uint64_t seed = 0;
   std::string screenshot;
@@ -38,6 +39,9 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
     game.Frame(delta);
     frontEnd.Draw(world);
     frontEnd.Present();
+    // A back press with nothing left to close: the frame's saves are already committed.
+    quit = world.quitRequested();
+    if (quit) return false;
     const double measured = frontEnd.WaitForNextFrame();
     if (!fixedSteps) delta = measured;
     return !frontEnd.screenshotDone();
@@ -75,6 +79,7 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Torque Loop: drift, race, upgrade."};
+  app.set_version_flag("--version", std::string("torqueloop ") + TORQUE_VERSION);
   CommandLine args;
   app.add_flag("--headless", args.headless, "Run without a window, GL or sound, 1/30 s a frame");
   app.add_option("--script", args.script, "Run the game under this automation script");
@@ -82,12 +87,24 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", args.dataDir,
                  "Where saved progress lives (default: "
                  "$XDG_DATA_HOME/torqueloop)");
-  app.add_option("--content", args.contentDir, "The content tree to play")->capture_default_str();
+  app.add_option("--content", args.contentDir,
+                 "The content tree to play (default: the one installed with the game)");
   app.add_option("--remote-config", args.remoteConfig, "Remote configuration file for the ads");
   auto* seedOption = app.add_option("--seed", args.seed, "Make every random draw repeatable");
   app.add_option("--screenshot", args.screenshot, "Write the frame drawn after --frames as PNG");
   app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot");
   CLI11_PARSE(app, argc, argv);
+
+  std::string locateError;
+  const auto installed =
+      platform::DataPaths::Locate(platform::DataPaths::RunningExecutable(), &locateError);
+  if (args.contentDir.empty()) {
+    if (!installed) {
+      std::cerr << "torqueloop: " << locateError << "\n";
+      return 1;
+    }
+    args.contentDir = installed->content.string();
+  }
 
   try {
     tl::GameOptions options;
@@ -104,7 +121,11 @@ int main(int argc, char** argv) {
       return Run(game, frontEnd, args);
     }
     platform::WindowFrontEnd::Options windowOptions;
-    windowOptions.paths = platform::Renderer::Paths::ForContent(args.contentDir);
+    if (!installed) {
+      std::cerr << "torqueloop: no sprites to draw with: " << locateError << "\n";
+      return 1;
+    }
+    windowOptions.paths = platform::Renderer::Paths::For(args.contentDir, installed->art);
     std::string error;
     auto frontEnd = platform::WindowFrontEnd::Create(windowOptions, &error);
     if (!frontEnd) {

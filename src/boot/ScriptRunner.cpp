@@ -104,6 +104,19 @@ void ScriptRunner::RunStep(const nlohmann::json& step) {
     pointer.QueueMove(PointerArgument(step, "move"));
   } else if (step.contains("up")) {
     pointer.QueueUp(pointer.position());
+  } else if (step.contains("playArea")) {
+    // What the space bar or a pad's A does: pointer 0 on the game world, never on a button.
+    const std::string edge = step.at("playArea").get<std::string>();
+    if (edge == "down") {
+      pointer.QueuePlayAreaDown();
+    } else if (edge == "up") {
+      pointer.QueueRelease();
+    } else {
+      throw StepError{"\"playArea\" is \"down\" or \"up\""};
+    }
+  } else if (step.contains("back")) {
+    _game.world().QueueBackPress();
+    Frames(1);
   } else if (step.contains("press")) {
     Press(step.at("press"));
   } else if (step.contains("until")) {

@@ -1,6 +1,6 @@
 // Runs the game frame by frame under a script of one JSON step per line (frames, seconds,
-// pointer down/move/up, press, until, dump). A failing step ends the run with a message that
-// names the script's line.
+// pointer down/move/up, play-area down/up, back, press, until, dump, screenshot). A failing step
+// ends the run with a message that names the script's line.
 #pragma once
 
 #include <filesystem>

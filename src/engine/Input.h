@@ -2,6 +2,9 @@
 // The front end queues what happened since the last frame; the world samples it at the start of
 // the frame's input phase, and game code reads it through the static Input accessors.
 // Positions are screen pixels with the origin at the bottom left, as the engine reports them.
+// A play-area press (the space bar, Enter, a pad's A button) is pointer 0 going down on the game
+// world wherever the pointer is: the UI never sees it, so it can rev, drift, start and shift but
+// never press a button.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +16,9 @@ class Pointer {
   void QueueDown(glm::vec2 screenPosition);
   void QueueMove(glm::vec2 screenPosition);
   void QueueUp(glm::vec2 screenPosition);
+  void QueuePlayAreaDown();
+  // Releases whatever holds the pointer (a play-area press or a touch) where the pointer is.
+  void QueueRelease();
   // Turns the queued events into this frame's state.
   void Sample();
 
@@ -20,6 +26,9 @@ class Pointer {
   bool wentUp() const { return wentUp_; }
   bool held() const { return held_; }
   glm::vec2 position() const { return position_; }
+  // True from a play-area press until the next press of another kind, so its release frame is
+  // off the UI too.
+  bool onPlayArea() const { return onPlayArea_; }
 
  private:
   bool queuedDown_ = false;
@@ -28,6 +37,8 @@ class Pointer {
   bool wentDown_ = false;
   bool wentUp_ = false;
   bool held_ = false;
+  bool onPlayArea_ = false;
+  bool queuedOnPlayArea_ = false;
   glm::vec2 position_{0};
   glm::vec2 queuedPosition_{0};
 };
@@ -39,6 +50,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static bool GetMouseButton(int button);
   static glm::vec3 mousePosition();
+  // True while pointer 0 is a play-area press: nothing of the UI lies under it.
+  static bool IsPlayAreaPress();
 
   static void Use(const Pointer* pointer);
 };

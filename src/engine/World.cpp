@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Check.h"
 #include "engine/Debug.h"
@@ -315,6 +316,7 @@ void World::Frame(double realDeltaSeconds) {
   // 3. Input.
   pointer_.Sample();
   if (dispatcher_) dispatcher_->DispatchPointer(pointer_);
+  if (std::exchange(backQueued_, false) && !backAction_.Press()) quitRequested_ = true;
   FrameStream::Tick(clock_.frameCount);
   // 4-5. Start, then Update.
   StartNewComponents();

@@ -3,7 +3,9 @@
 //   1. clocks advance (scaled game time, unscaled time, the wall clock);
 //   2. physics steps of 0.02 s of scaled time, as many as are due, each followed by the
 //      routines waiting for a physics step;
-//   3. the pointer is sampled, UI pointer events are dispatched, the every-frame stream ticks;
+//   3. the pointer is sampled, UI pointer events are dispatched, a queued back press goes to the
+//      back-action handlers (none handling it asks the application to quit), the every-frame
+//      stream ticks;
 //   4. components created since the last frame get Start, in creation order;
 //   5. Update, in creation order;
 //   6. routines whose wait is over resume, in the order they were started;
@@ -20,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/RoutineScheduler.h"
@@ -89,6 +92,12 @@ class World {
 
   Clock& clock() { return clock_; }
   Pointer& pointer() { return pointer_; }
+  BackAction& backAction() { return backAction_; }
+  // The front end reports Escape, a pad's B or a phone's back key; it is handled in the next
+  // frame's input phase.
+  void QueueBackPress() { backQueued_ = true; }
+  // Set when a back press found nothing to close; the loop ends after this frame.
+  bool quitRequested() const { return quitRequested_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   void SetPreferences(Preferences* preferences) { preferences_ = preferences; }
@@ -120,6 +129,9 @@ class World {
 
   Clock clock_;
   Pointer pointer_;
+  BackAction backAction_;
+  bool backQueued_ = false;
+  bool quitRequested_ = false;
   RoutineScheduler routines_{clock_};
   TweenManager tweens_;
   Preferences* preferences_ = nullptr;

@@ -2,8 +2,13 @@
 
 namespace platform {
 
+Renderer::Paths Renderer::Paths::For(const std::filesystem::path& contentDir,
+                                     const std::filesystem::path& artDir) {
+  return {artDir, contentDir / "fonts" / "DejaVuSans-Bold.ttf"};
+}
+
 Renderer::Paths Renderer::Paths::ForContent(const std::filesystem::path& contentDir) {
-  return {TORQUE_ART_DIR, contentDir / "fonts" / "DejaVuSans-Bold.ttf"};
+  return For(contentDir, TORQUE_ART_DIR);
 }
 
 std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths, std::string* error) {
@@ -13,9 +18,9 @@ std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths, std::s
   return renderer;
 }
 
-void Renderer::Draw(const engine::World& world, int width, int height) {
-  scene_.Draw(world, width, height);
-  ui_.Draw(world, width, height);
+void Renderer::Draw(const engine::World& world, const Viewport& viewport) {
+  scene_.Draw(world, viewport);
+  ui_.Draw(world, viewport);
 }
 
 }  // namespace platform

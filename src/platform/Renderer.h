@@ -25,6 +25,8 @@ class Renderer {
     // The UI font file.
     std::filesystem::path font;
 
+    // The sprites in `artDir` and the UI font of the content tree `contentDir`.
+    static Paths For(const std::filesystem::path& contentDir, const std::filesystem::path& artDir);
     // The sprites this build generated and the UI font of the content tree `contentDir`.
     static Paths ForContent(const std::filesystem::path& contentDir);
   };
@@ -32,7 +34,7 @@ class Renderer {
   // Null with `error` set when a shader or the font cannot be built.
   static std::unique_ptr<Renderer> Create(bool gles, const Paths& paths, std::string* error);
 
-  void Draw(const engine::World& world, int width, int height);
+  void Draw(const engine::World& world, const Viewport& viewport);
   int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
   UiRenderer& ui() { return ui_; }
 

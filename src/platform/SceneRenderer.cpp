@@ -231,7 +231,9 @@ void SceneRenderer::FlushQuads() {
   ++drawCalls_;
 }
 
-void SceneRenderer::Draw(const engine::World& world, int width, int height) {
+void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
+  const int width = viewport.width;
+  const int height = viewport.height;
   drawCalls_ = 0;
   light_ = nullptr;
   opaque_.clear();
@@ -242,7 +244,7 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
   quads_.clear();
   for (const auto& root : world.roots()) Collect(*root);
 
-  glViewport(0, 0, width, height);
+  glViewport(viewport.x, viewport.y, width, height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const engine::Camera* camera = engine::Camera::main();

@@ -17,6 +17,7 @@
 
 #include "platform/GlProgram.h"
 #include "platform/GpuMeshCache.h"
+#include "platform/Viewport.h"
 
 namespace engine {
 class Camera;
@@ -41,7 +42,7 @@ class SceneRenderer {
 
   bool Init(bool gles, std::string* error);
   // Draws into the bound framebuffer of `width` x `height` pixels.
-  void Draw(const engine::World& world, int width, int height);
+  void Draw(const engine::World& world, const Viewport& viewport);
   int drawCalls() const { return drawCalls_; }
 
  private:

@@ -7,11 +7,13 @@
 
 namespace platform {
 
-std::vector<std::uint8_t> Screenshot::Read(int width, int height) {
+std::vector<std::uint8_t> Screenshot::Read(const Viewport& area) {
+  const int width = area.width;
+  const int height = area.height;
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<std::uint8_t> bottomUp(row * static_cast<size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(area.x, area.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   std::vector<std::uint8_t> topDown(bottomUp.size());
   for (int y = 0; y < height; ++y) {
     std::memcpy(&topDown[static_cast<size_t>(y) * row],
@@ -22,9 +24,9 @@ std::vector<std::uint8_t> Screenshot::Read(int width, int height) {
   return topDown;
 }
 
-bool Screenshot::SavePng(const std::string& path, int width, int height, std::string* error) {
-  const auto pixels = Read(width, height);
-  if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+bool Screenshot::SavePng(const std::string& path, const Viewport& area, std::string* error) {
+  const auto pixels = Read(area);
+  if (!stbi_write_png(path.c_str(), area.width, area.height, 4, pixels.data(), area.width * 4)) {
     *error = path + ": cannot write the screenshot";
     return false;
   }

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/Viewport.h"
+
 namespace platform {
 
 class Screenshot {
  public:
-  // Top-down RGBA rows of the bound framebuffer.
-  static std::vector<std::uint8_t> Read(int width, int height);
+  // Top-down RGBA rows of `area` of the bound framebuffer.
+  static std::vector<std::uint8_t> Read(const Viewport& area);
   // False (with a message in `error`) when the file cannot be written.
-  static bool SavePng(const std::string& path, int width, int height, std::string* error);
+  static bool SavePng(const std::string& path, const Viewport& area, std::string* error);
 };
 
 }  // namespace platform

@@ -337,10 +337,12 @@ void UiRenderer::DrawText(const engine::ui::Text& text, float scale) {
   DrawRuns(text.runs(), corners, scale, layout, text.tint());
 }
 
-void UiRenderer::Draw(const engine::World& world, int width, int height) {
+void UiRenderer::Draw(const engine::World& world, const Viewport& viewport) {
+  const int width = viewport.width;
+  const int height = viewport.height;
   drawCalls_ = 0;
   texture_ = 0;
-  glViewport(0, 0, width, height);
+  glViewport(viewport.x, viewport.y, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

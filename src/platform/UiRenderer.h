@@ -21,6 +21,7 @@
 #include "platform/GlProgram.h"
 #include "platform/GlyphAtlas.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/Viewport.h"
 
 namespace engine {
 class World;
@@ -50,7 +51,7 @@ class UiRenderer {
 
   bool Init(bool gles, const std::filesystem::path& artDir, const std::filesystem::path& fontFile,
             std::string* error);
-  void Draw(const engine::World& world, int width, int height);
+  void Draw(const engine::World& world, const Viewport& viewport);
   int drawCalls() const { return drawCalls_; }
   SpriteAtlas& sprites() { return sprites_; }
 

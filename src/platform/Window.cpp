@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 
@@ -53,11 +54,13 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
   SDL_GL_MakeCurrent(w->window_, w->context_);
   // Pacing is ours (steady 30 fps); a vsync wait on top would only add jitter.
   SDL_GL_SetSwapInterval(0);
+  w->input_ = std::make_unique<InputEvents>();
   w->RefreshSize();
   return w;
 }
 
 Window::~Window() {
+  input_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -66,81 +69,36 @@ Window::~Window() {
 void Window::RefreshSize() {
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
   SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-  engine::Screen::SetSize(drawableWidth_, drawableHeight_);
+  playArea_ = Viewport::Letterboxed(drawableWidth_, drawableHeight_);
+  input_->SetGeometry(playArea_, drawableWidth_, drawableHeight_, windowWidth_, windowHeight_);
+  engine::Screen::SetSize(playArea_.width, playArea_.height);
 }
 
-float Window::ToPixelX(float pointX) const {
-  return pointX * static_cast<float>(drawableWidth_) /
-         static_cast<float>(std::max(windowWidth_, 1));
+bool Window::isFullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-float Window::ToPixelY(float pointY) const {
-  const float scale =
-      static_cast<float>(drawableHeight_) / static_cast<float>(std::max(windowHeight_, 1));
-  return static_cast<float>(drawableHeight_) - pointY * scale;
+void Window::SetFullScreen(bool fullScreen) {
+  if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::Debug::LogWarning(std::string("cannot switch full screen: ") + SDL_GetError());
+  }
+  RefreshSize();
 }
 
 bool Window::PumpEvents(engine::World& world) {
-  engine::Pointer& pointer = world.pointer();
   // Cheap, and keeps engine::Screen right even if something else wrote it since.
   RefreshSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-          quit_ = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            activeFinger_ < 0) {
-          mouseDown_ = true;
-          pointer.QueueDown({ToPixelX(static_cast<float>(event.button.x)),
-                             ToPixelY(static_cast<float>(event.button.y))});
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && activeFinger_ < 0) {
-          pointer.QueueMove({ToPixelX(static_cast<float>(event.motion.x)),
-                             ToPixelY(static_cast<float>(event.motion.y))});
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            mouseDown_) {
-          mouseDown_ = false;
-          pointer.QueueUp({ToPixelX(static_cast<float>(event.button.x)),
-                           ToPixelY(static_cast<float>(event.button.y))});
-        }
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        const glm::vec2 position(event.tfinger.x * static_cast<float>(drawableWidth_),
-                                 (1.0f - event.tfinger.y) * static_cast<float>(drawableHeight_));
-        if (event.type == SDL_FINGERDOWN && activeFinger_ < 0 && !mouseDown_) {
-          activeFinger_ = event.tfinger.fingerId;
-          pointer.QueueDown(position);
-        } else if (event.tfinger.fingerId == activeFinger_) {
-          if (event.type == SDL_FINGERUP) {
-            activeFinger_ = -1;
-            pointer.QueueUp(position);
-          } else {
-            pointer.QueueMove(position);
-          }
-        }
-        break;
-      }
-      default:
-        break;
+    if (event.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+    } else {
+      input_->Handle(event, world);
     }
   }
+  if (input_->TakeFullScreenToggle()) SetFullScreen(!isFullScreen());
   return !quit_;
 }
 

@@ -1,18 +1,21 @@
 // platform/Window — the SDL2 window, its OpenGL context and its input.
 // Supports:
-//  [x] portrait 540 x 960 by default, resizable, high-DPI: engine::Screen always holds the
-//      drawable size in pixels
+//  [x] portrait 540 x 960 by default, resizable, high-DPI: the game is drawn into the play area,
+//      the widest portrait (9:16) rectangle that fits the drawable, centred between black bars,
+//      and engine::Screen always holds the play area's size in pixels
+//  [x] F11 switches full screen (the desktop's resolution) on and off
 //  [x] OpenGL ES 3.0 context first, desktop OpenGL 3.3 core when ES is not available
-//  [x] mouse left button and the first finger both feed pointer 0, in drawable pixels with the
-//      origin at the bottom left (touch-synthesised mouse events are ignored, so a tap counts once)
-//  [x] quit on window close, Escape and Android back
-//  [ ] further fingers (the game is played with one)
+//  [x] mouse, touch, keys and game pads as InputEvents turns them into pointer 0 and back
+//  [x] quit on window close
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+
+#include "platform/InputEvents.h"
+#include "platform/Viewport.h"
 
 namespace engine {
 class World;
@@ -36,12 +39,17 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles pending events, feeding the world's pointer; false once the player asked to quit.
+  // Handles pending events, feeding the world's pointer and back action; false once the window
+  // was closed.
   bool PumpEvents(engine::World& world);
   void SwapBuffers();
 
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
+  // Where the frame is drawn inside the drawable.
+  const Viewport& playArea() const { return playArea_; }
+  bool isFullScreen() const;
+  void SetFullScreen(bool fullScreen);
   // True for an OpenGL ES context, false for the desktop fallback.
   bool isGles() const { return gles_; }
   bool quitRequested() const { return quit_; }
@@ -49,9 +57,6 @@ class Window {
  private:
   Window() = default;
   void RefreshSize();
-  // Window points to drawable pixels, bottom-left origin.
-  float ToPixelX(float pointX) const;
-  float ToPixelY(float pointY) const;
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -61,9 +66,8 @@ class Window {
   int drawableHeight_ = 0;
   int windowWidth_ = 0;
   int windowHeight_ = 0;
-  // The finger that drives pointer 0, or -1; while one is down other fingers are ignored.
-  SDL_FingerID activeFinger_ = -1;
-  bool mouseDown_ = false;
+  Viewport playArea_;
+  std::unique_ptr<InputEvents> input_;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
 bool WindowFrontEnd::PumpEvents(engine::World& world) { return window_->PumpEvents(world); }
 
 void WindowFrontEnd::Draw(const engine::World& world) {
-  renderer_->Draw(world, window_->drawableWidth(), window_->drawableHeight());
+  renderer_->Draw(world, window_->playArea());
   drawn_ = true;
 }
 
@@ -40,7 +40,7 @@ bool WindowFrontEnd::SaveScreenshot(const std::string& pngPath) {
     return false;
   }
   std::string error;
-  if (!Screenshot::SavePng(pngPath, window_->drawableWidth(), window_->drawableHeight(), &error)) {
+  if (!Screenshot::SavePng(pngPath, window_->playArea(), &error)) {
     engine::Debug::LogError(error);
     return false;
   }

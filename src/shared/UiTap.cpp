@@ -11,7 +11,7 @@
 namespace tl {
 
 bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster) {
-  if (!graphicRaycaster) return false;
+  if (!graphicRaycaster || engine::Input::IsPlayAreaPress()) return false;
   engine::ui::PointerEventData pointerEvent(eventSystem);
   const glm::vec3 position = engine::Input::mousePosition();
   pointerEvent.position = {position.x, position.y};

@@ -111,7 +111,8 @@ TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtTheDrawableSize) {
   EXPECT_LT(engine::Screen::height(), demo::RenderTestWindow::kHeight);
   world.Frame(1.0 / 30);
   frontEnd->Draw(world);
-  const auto pixels = platform::Screenshot::Read(engine::Screen::width(), engine::Screen::height());
+  const auto pixels =
+      platform::Screenshot::Read({0, 0, engine::Screen::width(), engine::Screen::height()});
   frontEnd->Present();
   EXPECT_EQ(pixels.size(),
             static_cast<size_t>(engine::Screen::width()) * engine::Screen::height() * 4);

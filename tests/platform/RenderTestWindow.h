@@ -47,8 +47,8 @@ class Frame {
   static Frame Draw(platform::WindowFrontEnd& frontEnd, engine::World& world) {
     frontEnd.PumpEvents(world);
     frontEnd.Draw(world);
-    const int w = frontEnd.window().drawableWidth(), h = frontEnd.window().drawableHeight();
-    Frame frame(platform::Screenshot::Read(w, h), w, h);
+    const platform::Viewport area = frontEnd.window().playArea();
+    Frame frame(platform::Screenshot::Read(area), area.width, area.height);
     frontEnd.Present();
     return frame;
   }

@@ -80,6 +80,7 @@ RaycastResult EventSystem::TopHit() const {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
+  if (Input::IsPlayAreaPress()) return false;
   PointerEventData now(this);
   now.position = glm::vec2(Input::mousePosition());
   hits_.clear();
@@ -90,8 +91,9 @@ bool EventSystem::IsPointerOverGameObject() const {
 void EventSystem::DispatchPointer(const Pointer& pointer) {
   pointer_.delta = pointer.position() - pointer_.position;
   pointer_.position = pointer.position();
-  // A tap inside one frame is a press followed by its release.
-  if (pointer.wentDown()) Press();
+  // A tap inside one frame is a press followed by its release. A play-area press is for the
+  // game world alone: no button goes down under it.
+  if (pointer.wentDown() && !pointer.onPlayArea()) Press();
   if (isPressing_ && pointer.held() && pointer_.delta != glm::vec2(0)) Drag();
   if (pointer.wentUp() && isPressing_) Release();
 }

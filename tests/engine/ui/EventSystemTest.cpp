@@ -169,6 +169,30 @@ TEST_F(EventSystemTest, AnsweringWhetherThePointerIsOverTheUi) {
   EXPECT_EQ(engine::ui::EventSystem::current(), nullptr);
 }
 
+TEST_F(EventSystemTest, APlayAreaPressNeverPressesTheButtonUnderThePointer) {
+  int clicks = 0;
+  Button& button = MakeButton("b", {540, 960}, &clicks);
+  PressCounter& counter = button.gameObject().AddComponent<PressCounter>();
+  Move({540, 960});
+  world.pointer().QueuePlayAreaDown();
+  world.Frame(kFrame);
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(engine::Input::IsPlayAreaPress());
+  EXPECT_FALSE(eventSystem.IsPointerOverGameObject());
+  world.pointer().QueueRelease();
+  world.Frame(kFrame);
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(eventSystem.IsPointerOverGameObject()) << "the release frame is off the UI too";
+  EXPECT_EQ(counter.presses, 0);
+  EXPECT_EQ(clicks, 0);
+
+  // The next touch is an ordinary one again.
+  Tap({540, 960}, {540, 960});
+  EXPECT_FALSE(engine::Input::IsPlayAreaPress());
+  EXPECT_EQ(counter.presses, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, ButtonTintShowsPressedAndDisabled) {
   int clicks = 0;
   Button& button = MakeButton("upgradeButton", {300, 300}, &clicks);
