@@ -44,6 +44,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# dpkg-shlibdeps reads the binary's libraries and declares the packages that provide them.
+# dpkg-shlibdeps reads the binary's libraries and declares the packages that provide them; the
+# GL libraries are opened at run time (by SDL and libepoxy), so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DemoScene.h"
 #include "RenderTestWindow.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
@@ -98,7 +99,49 @@ TEST_F(WindowFrontEndTest, ScreenshotAfterFramesWritesThatFrameAsPng) {
   EXPECT_NE(message.find("/no/such/folder/shot.png"), std::string::npos);
 }
 
-TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtTheDrawableSize) {
+// Resizes the test window and waits for the front end to see it.
+void ResizeTo(platform::WindowFrontEnd& frontEnd, engine::World& world, int width, int height) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+  int w = 0, h = 0;
+  for (int i = 0; i < 50; ++i) {
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    frontEnd.PumpEvents(world);
+    if (w == width && h == height) break;
+    SDL_Delay(10);
+  }
+}
+
+TEST_F(WindowFrontEndTest, AWideWindowShowsThePortraitCanvasBetweenBlackBars) {
+  demo::DemoScene scene;
+  ResizeTo(*frontEnd, scene.world, 1000, 600);
+  const platform::Viewport area = frontEnd->window().playArea();
+  const int drawableWidth = frontEnd->window().drawableWidth();
+  const int drawableHeight = frontEnd->window().drawableHeight();
+  ASSERT_GT(drawableWidth, drawableHeight) << "the window did not widen";
+  EXPECT_EQ(area.height, drawableHeight);
+  EXPECT_EQ(area.width, drawableHeight * 9 / 16);
+  EXPECT_EQ(area.x, (drawableWidth - area.width) / 2);
+  EXPECT_EQ(engine::Screen::width(), area.width) << "the game lays out the portrait canvas";
+  EXPECT_EQ(engine::Screen::height(), area.height);
+
+  scene.world.Frame(1.0 / 30);
+  frontEnd->Draw(scene.world);
+  const auto whole = platform::Screenshot::Read({0, 0, drawableWidth, drawableHeight});
+  frontEnd->Present();
+  auto brightness = [&](int x, int y) {
+    const size_t at = (static_cast<size_t>(y) * drawableWidth + x) * 4;
+    return whole[at] + whole[at + 1] + whole[at + 2];
+  };
+  for (int y : {10, drawableHeight / 2, drawableHeight - 10}) {
+    EXPECT_EQ(brightness(area.x / 2, y), 0) << "left bar, row " << y;
+    EXPECT_EQ(brightness(area.x + area.width + area.x / 2, y), 0) << "right bar, row " << y;
+    EXPECT_GT(brightness(area.x + area.width / 2, y), 0) << "the scene, row " << y;
+  }
+  ResizeTo(*frontEnd, scene.world, demo::RenderTestWindow::kWidth, demo::RenderTestWindow::kHeight);
+  EXPECT_EQ(engine::Screen::width(), frontEnd->window().drawableWidth());
+}
+
+TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtThePlayAreaSize) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   ASSERT_NE(window, nullptr);
   SDL_SetWindowSize(window, 400, 700);
@@ -106,7 +149,7 @@ TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtTheDrawableSize) {
     SDL_Delay(10);
     frontEnd->PumpEvents(world);
   }
-  EXPECT_EQ(engine::Screen::width(), frontEnd->window().drawableWidth());
+  EXPECT_EQ(engine::Screen::width(), frontEnd->window().playArea().width);
   EXPECT_EQ(engine::Screen::height(), frontEnd->window().drawableHeight());
   EXPECT_LT(engine::Screen::height(), demo::RenderTestWindow::kHeight);
   world.Frame(1.0 / 30);

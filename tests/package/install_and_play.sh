@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root as dpkg would install it, and plays
+# the installed binary headless under a short script: it must find its own content, drift, earn,
+# and quit on a back press with the progress saved.
+# Usage: install_and_play.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "install_and_play: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack could not make the package"; }
+deb=$(ls "$scratch"/package/*.deb)
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libsdl2 libsdl2-ttf libsqlite3 libssl libepoxy; do
+  grep -q "$library" <<<"$depends" || fail "the package does not declare $library: $depends"
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+for file in usr/bin/torqueloop usr/share/applications/torqueloop.desktop \
+  usr/share/icons/hicolor/48x48/apps/torqueloop.png \
+  usr/share/icons/hicolor/256x256/apps/torqueloop.png \
+  usr/share/icons/hicolor/scalable/apps/torqueloop.svg \
+  usr/share/torqueloop/content/leagues usr/share/torqueloop/art/coin.png; do
+  [ -e "$root/$file" ] || fail "the package has no $file"
+done
+grep -q '^Exec=torqueloop$' "$root/usr/share/applications/torqueloop.desktop" ||
+  fail "the desktop entry does not start torqueloop"
+
+game="$root/usr/bin/torqueloop"
+"$game" --version | grep -qE '^torqueloop [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version says: $("$game" --version)"
+
+cat >"$scratch/play.txt" <<'SCRIPT'
+{"until": "tapToStart", "timeout": 5}
+{"press": "tapToStart"}
+{"playArea": "down"}
+{"seconds": 3}
+{"playArea": "up"}
+{"frames": 1}
+{"dump": "played"}
+{"back": true}
+{"dump": "not reached: back with nothing open quits"}
+SCRIPT
+# Run from elsewhere, so nothing can be found through the working directory either.
+(cd "$scratch" && "$game" --headless --seed 1 --script play.txt --dump dump.jsonl \
+  --data-dir "$scratch/save") || fail "the installed game failed its script"
+[ "$(wc -l <"$scratch/dump.jsonl")" -eq 1 ] || fail "the back press did not quit the game"
+python3 - "$scratch/dump.jsonl" <<'CHECK' || fail "the installed game did not play"
+import json, sys
+played = json.loads(open(sys.argv[1]).readline())
+assert played["game"]["money"]["real"] > 0, played["game"]["money"]
+assert played["game"]["drift"]["rpm"] > 0, played["game"]["drift"]
+assert float(played["prefs"]["money"]) > 0, played["prefs"]
+CHECK
+echo "install_and_play: $(basename "$deb") installs and plays"
