@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/ContentLoader.h"
@@ -52,24 +53,34 @@ void AudioMixer::AddEngine(EngineSound& engine) {
 
 void AudioMixer::RemoveEngine(EngineSound& engine) { std::erase(engines_, &engine); }
 
+float AudioMixer::SoftKnee(float sample, float knee, float ceiling) {
+  const float size = std::abs(sample);
+  if (size <= knee) return sample;
+  // tanh leaves the knee with slope 1 (no kink to hear) and flattens out below the ceiling.
+  const float room = ceiling - knee;
+  return std::copysign(knee + room * std::tanh((size - knee) / room), sample);
+}
+
 void AudioMixer::Render(float* stereo, int frames) {
-  std::fill(stereo, stereo + static_cast<size_t>(frames) * 2, 0.0f);
+  const size_t samples = static_cast<size_t>(frames) * 2;
+  std::fill(stereo, stereo + samples, 0.0f);
   for (EngineSound* engine : engines_) engine->synth().MixInto(stereo, frames, kSampleRate);
+  for (size_t i = 0; i < samples; ++i) {
+    stereo[i] = SoftKnee(stereo[i] * kEngineBusGain, kEngineBusKnee, kEngineBusCeiling);
+  }
   for (Voice& voice : voices_) {
-    const auto& samples = voice.clip->samples;
-    const size_t count = std::min(static_cast<size_t>(frames), samples.size() - voice.position);
+    const auto& clip = voice.clip->samples;
+    const size_t count = std::min(static_cast<size_t>(frames), clip.size() - voice.position);
     for (size_t i = 0; i < count; ++i) {
-      const float s = samples[voice.position + i] * voice.volume;
+      const float s = clip[voice.position + i] * voice.volume * kEffectsBusGain;
       stereo[2 * i] += s;
       stereo[2 * i + 1] += s;
     }
     voice.position += count;
   }
   std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->samples.size(); });
-  for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) {
-    // Soft limit: loud mixes round off instead of wrapping or clipping hard.
-    const float s = stereo[i] * volume;
-    stereo[i] = s / (1.0f + std::abs(s));
+  for (size_t i = 0; i < samples; ++i) {
+    stereo[i] = SoftKnee(stereo[i] * volume, kMixKnee, kMixCeiling);
   }
 }
 

@@ -59,6 +59,40 @@ TEST(AudioMixerTest, EnabledEngineSoundsAreInTheMixAndLeaveItWhenDisabled) {
   EXPECT_EQ(Peak(buffer), 0);
 }
 
+TEST(AudioMixerTest, TheSoftKneeLeavesQuietSamplesAloneAndNeverPassesItsCeiling) {
+  using engine::AudioMixer;
+  for (float s : {0.0f, 0.2f, -0.49f, 0.5f}) EXPECT_EQ(AudioMixer::SoftKnee(s, 0.5f, 0.9f), s);
+  float previous = 0.5f;
+  for (float s = 0.51f; s < 40; s *= 1.5f) {
+    const float shaped = AudioMixer::SoftKnee(s, 0.5f, 0.9f);
+    EXPECT_GE(shaped, previous) << "louder in, never quieter out: " << s;
+    EXPECT_LE(shaped, 0.9f);
+    EXPECT_EQ(AudioMixer::SoftKnee(-s, 0.5f, 0.9f), -shaped);
+    previous = shaped;
+  }
+  // Just past the knee the curve carries on with the same slope: no kink to hear.
+  EXPECT_NEAR(AudioMixer::SoftKnee(0.501f, 0.5f, 0.9f), 0.501f, 1e-5f);
+}
+
+TEST(AudioMixerTest, EveryVoiceAndEveryEngineAtFullVolumeStillStaysBelowClipping) {
+  engine::World world;
+  auto& mixer = engine::AudioMixer::Global();
+  mixer.AddClip(engine::AudioClip::FromRecipe(
+      "blare",
+      Parse(R"({"tones": [{"wave": "square", "duration": 0.2, "from": 300, "volume": 1}]})"),
+      engine::AudioMixer::kSampleRate));
+  for (int i = 0; i < 4; ++i) {
+    auto& car = world.CreateGameObject("Car").AddComponent<engine::EngineSound>();
+    car.rpm = 8000;
+    car.masterVolume = 1;
+  }
+  for (int i = 0; i < engine::AudioMixer::kMaxVoices; ++i) mixer.PlayOneShot("blare");
+  std::vector<float> buffer(4800 * 2);
+  mixer.Render(buffer.data(), 4800);
+  EXPECT_GT(Peak(buffer), engine::AudioMixer::kMixKnee);
+  EXPECT_LE(Peak(buffer), engine::AudioMixer::kMixCeiling);
+}
+
 TEST(AudioClipTest, BrokenRecipesNameTheFieldAndShippedOnesLoad) {
   const struct {
     const char* json;
