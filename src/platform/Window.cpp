@@ -79,9 +79,13 @@ bool Window::isFullScreen() const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
+  if (fullScreen == isFullScreen()) return;
+  if (fullScreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     engine::Debug::LogWarning(std::string("cannot switch full screen: ") + SDL_GetError());
   }
+  // Not every window manager (or none, as under Xvfb) gives the window its old size back.
+  if (!fullScreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   RefreshSize();
 }
 

@@ -67,6 +67,9 @@ class Window {
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   Viewport playArea_;
+  // The window's size before it went full screen, in points.
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   std::unique_ptr<InputEvents> input_;
 };
 

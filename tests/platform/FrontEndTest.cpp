@@ -141,6 +141,38 @@ TEST_F(WindowFrontEndTest, AWideWindowShowsThePortraitCanvasBetweenBlackBars) {
   EXPECT_EQ(engine::Screen::width(), frontEnd->window().drawableWidth());
 }
 
+TEST_F(WindowFrontEndTest, F11SwitchesToALetterboxedFullScreenAndBack) {
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  // The window manager resizes in its own time.
+  auto pumpUntilDrawableIs = [&](int width, int height) {
+    for (int i = 0; i < 100; ++i) {
+      frontEnd->PumpEvents(world);
+      if (frontEnd->window().drawableWidth() == width &&
+          frontEnd->window().drawableHeight() == height) {
+        return true;
+      }
+      SDL_Delay(10);
+    }
+    return false;
+  };
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+  Push(f11);
+  ASSERT_TRUE(pumpUntilDrawableIs(desktop.w, desktop.h));
+  EXPECT_TRUE(frontEnd->window().isFullScreen());
+  if (desktop.w > desktop.h * 9 / 16) {
+    EXPECT_EQ(engine::Screen::width(), desktop.h * 9 / 16) << "portrait, between bars";
+  }
+  EXPECT_EQ(engine::Screen::height(), desktop.h);
+
+  Push(f11);
+  EXPECT_TRUE(pumpUntilDrawableIs(demo::RenderTestWindow::kWidth, demo::RenderTestWindow::kHeight));
+  EXPECT_FALSE(frontEnd->window().isFullScreen());
+  EXPECT_EQ(engine::Screen::width(), demo::RenderTestWindow::kWidth);
+}
+
 TEST_F(WindowFrontEndTest, ResizingKeepsTheScreenAtThePlayAreaSize) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   ASSERT_NE(window, nullptr);
