@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libgles-dev libegl-dev
   libsqlite3-dev libssl-dev nlohmann-json3-dev libglm-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin clang-format
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 dpkg-dev file)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 dpkg-dev file desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

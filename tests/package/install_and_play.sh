@@ -26,32 +26,34 @@ for file in usr/bin/torqueloop usr/share/applications/torqueloop.desktop \
   usr/share/torqueloop/content/leagues usr/share/torqueloop/art/coin.png; do
   [ -e "$root/$file" ] || fail "the package has no $file"
 done
+desktop-file-validate "$root/usr/share/applications/torqueloop.desktop" ||
+  fail "the desktop entry is not valid"
 grep -q '^Exec=torqueloop$' "$root/usr/share/applications/torqueloop.desktop" ||
   fail "the desktop entry does not start torqueloop"
 
 game="$root/usr/bin/torqueloop"
 "$game" --version | grep -qE '^torqueloop [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version says: $("$game" --version)"
 
+# The script itself checks that the game played: each "until" fails the run when it times out.
 cat >"$scratch/play.txt" <<'SCRIPT'
 {"until": "tapToStart", "timeout": 5}
 {"press": "tapToStart"}
 {"playArea": "down"}
-{"seconds": 3}
+{"until": "game.drift.accelerating == true", "timeout": 2}
+{"until": "game.money.real > 0", "timeout": 5}
 {"playArea": "up"}
-{"frames": 1}
 {"dump": "played"}
 {"back": true}
 {"dump": "not reached: back with nothing open quits"}
 SCRIPT
+cat >"$scratch/reopen.txt" <<'SCRIPT'
+{"until": "game.money.real > 0", "timeout": 1}
+SCRIPT
 # Run from elsewhere, so nothing can be found through the working directory either.
-(cd "$scratch" && "$game" --headless --seed 1 --script play.txt --dump dump.jsonl \
-  --data-dir "$scratch/save") || fail "the installed game failed its script"
-[ "$(wc -l <"$scratch/dump.jsonl")" -eq 1 ] || fail "the back press did not quit the game"
-python3 - "$scratch/dump.jsonl" <<'CHECK' || fail "the installed game did not play"
-import json, sys
-played = json.loads(open(sys.argv[1]).readline())
-assert played["game"]["money"]["real"] > 0, played["game"]["money"]
-assert played["game"]["drift"]["rpm"] > 0, played["game"]["drift"]
-assert float(played["prefs"]["money"]) > 0, played["prefs"]
-CHECK
+cd "$scratch"
+"$game" --headless --seed 1 --script play.txt --dump dump.jsonl --data-dir save >/dev/null ||
+  fail "the installed game did not play"
+[ "$(wc -l <dump.jsonl)" -eq 1 ] || fail "the back press did not quit the game"
+"$game" --headless --script reopen.txt --data-dir save >/dev/null ||
+  fail "the money earned was not saved"
 echo "install_and_play: $(basename "$deb") installs and plays"
