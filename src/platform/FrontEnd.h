@@ -1,6 +1,6 @@
 // platform/FrontEnd — what the game loop in main talks to, with or without a window.
 // Supports:
-//  [x] events in (pointer 0, resize, quit), the frame drawn, presented and paced
+//  [x] events in (pointer 0, back, resize, quit), the frame drawn, presented and paced
 //  [x] --screenshot FILE --frames N: ScreenshotAfterFrames writes the frame drawn after N
 //      frames, and screenshotDone() tells the loop it may stop
 //  [x] the audio device the mixer plays through (silent when there is none)
@@ -10,7 +10,7 @@
 //     world.Frame(dt);
 //     frontEnd.Draw(world);
 //     frontEnd.Present();
-//     if (frontEnd.screenshotDone()) break;
+//     if (frontEnd.screenshotDone() || world.quitRequested()) break;
 //     dt = frontEnd.WaitForNextFrame();
 //   }
 #pragma once
@@ -28,7 +28,8 @@ class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
 
-  // Feeds the world's pointer and the screen size; false once the player asked to quit.
+  // Feeds the world's pointer, back presses and the screen size; false once the window was
+  // closed (a back press with nothing to close ends the loop through World::quitRequested).
   virtual bool PumpEvents(engine::World& world) = 0;
   virtual void Draw(const engine::World& world) = 0;
   // Shows the drawn frame and tops up the sound.
