@@ -3,8 +3,9 @@
 // the frame's input phase, and game code reads it through the static Input accessors.
 // Positions are screen pixels with the origin at the bottom left, as the engine reports them.
 // A play-area press (the space bar, Enter, a pad's A button) is pointer 0 going down on the game
-// world wherever the pointer is: the UI never sees it, so it can rev, drift, start and shift but
-// never press a button.
+// world wherever the pointer is: the UI sees it only on a surface that stands for the play area
+// (ui::IPlayAreaSurface, a tap-anywhere overlay), so it can rev, drift, start and shift but never
+// press a button.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -50,7 +51,7 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static bool GetMouseButton(int button);
   static glm::vec3 mousePosition();
-  // True while pointer 0 is a play-area press: nothing of the UI lies under it.
+  // True while pointer 0 is a play-area press: only play-area surfaces of the UI lie under it.
   static bool IsPlayAreaPress();
 
   static void Use(const Pointer* pointer);

@@ -4,7 +4,8 @@
 // Windows show the presenter (in one of four moods) saying one line; the four hint panels of the
 // first races freeze play while they ask for a tap; a hand pulses over the button to press. A tap
 // on the full-screen overlay (this component's object) closes what is open and may open the next
-// window of a chain. The tutorial also scripts the first races through the first opponent's
+// window of a chain; the overlay stands for the play area, so the space bar or a pad's A taps it
+// too. The tutorial also scripts the first races through the first opponent's
 // torque (400 before the first race, so it is lost; 90 after the first loss); neither write is
 // saved.
 #pragma once
@@ -38,6 +39,7 @@ class UiController;
 
 class TutorialControlService : public engine::Behaviour<TutorialControlService>,
                                public engine::ui::IPointerDownHandler,
+                               public engine::ui::IPlayAreaSurface,
                                public SnapshotSource {
  public:
   // Indexes into allGirlsSprites.

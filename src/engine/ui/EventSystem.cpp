@@ -79,21 +79,27 @@ RaycastResult EventSystem::TopHit() const {
   return hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
+bool EventSystem::TakesPlayAreaPresses(GameObject* hit) {
+  return FindHandler<IPlayAreaSurface>(hit) != nullptr;
+}
+
 bool EventSystem::IsPointerOverGameObject() const {
-  if (Input::IsPlayAreaPress()) return false;
   PointerEventData now(this);
   now.position = glm::vec2(Input::mousePosition());
   hits_.clear();
   RaycastAll(now, hits_);
-  return !hits_.empty();
+  if (hits_.empty()) return false;
+  return !Input::IsPlayAreaPress() || TakesPlayAreaPresses(hits_.front().gameObject);
 }
 
 void EventSystem::DispatchPointer(const Pointer& pointer) {
   pointer_.delta = pointer.position() - pointer_.position;
   pointer_.position = pointer.position();
   // A tap inside one frame is a press followed by its release. A play-area press is for the
-  // game world alone: no button goes down under it.
-  if (pointer.wentDown() && !pointer.onPlayArea()) Press();
+  // game world: no button goes down under it, only a surface that stands for the play area.
+  if (pointer.wentDown() && (!pointer.onPlayArea() || TakesPlayAreaPresses(TopHit().gameObject))) {
+    Press();
+  }
   if (isPressing_ && pointer.held() && pointer_.delta != glm::vec2(0)) Drag();
   if (pointer.wentUp() && isPressing_) Release();
 }

@@ -28,8 +28,12 @@ class EventSystem : public Behaviour<EventSystem>, public PointerEventDispatcher
   void DispatchPointer(const Pointer& pointer) override;
   // Every hit of every enabled canvas at the event's position, topmost first.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
-  // Whether a raycast-target UI graphic lies under the pointer now.
+  // Whether a raycast-target UI graphic lies under the pointer now; for a play-area press, only
+  // a play-area surface counts.
   bool IsPointerOverGameObject() const;
+  // Whether a play-area press on this hit lands on the UI: the hit or an ancestor is a
+  // play-area surface.
+  static bool TakesPlayAreaPresses(GameObject* hit);
 
  protected:
   void OnEnable() override;

@@ -35,4 +35,12 @@ class IDragHandler {
   virtual void OnDrag(const PointerEventData& eventData) = 0;
 };
 
+// Marks a surface that stands for the whole play area while it is shown, such as an overlay that
+// asks for a tap anywhere. A play-area press (the space bar, a pad's A) passes every other UI
+// element by, but lands on such a surface exactly as a touch would.
+class IPlayAreaSurface {
+ public:
+  virtual ~IPlayAreaSurface() = default;
+};
+
 }  // namespace engine::ui

@@ -193,6 +193,40 @@ TEST_F(EventSystemTest, APlayAreaPressNeverPressesTheButtonUnderThePointer) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A tap-anywhere overlay: it stands for the play area.
+class TapAnywhere : public engine::Behaviour<TapAnywhere>,
+                    public engine::ui::IPointerDownHandler,
+                    public engine::ui::IPlayAreaSurface {
+ public:
+  void OnPointerDown(const engine::ui::PointerEventData&) override { ++taps; }
+  int taps = 0;
+};
+
+TEST_F(EventSystemTest, APlayAreaPressLandsOnASurfaceStandingForThePlayArea) {
+  int clicks = 0;
+  MakeButton("b", {540, 960}, &clicks);
+  Image& overlay =
+      Place(engine::ui::CreateImage(canvasObject, "overlay"), {540, 960}, {1080, 1920});
+  TapAnywhere& surface = overlay.gameObject().AddComponent<TapAnywhere>();
+  Move({540, 960});
+  world.pointer().QueuePlayAreaDown();
+  world.Frame(kFrame);
+  EXPECT_EQ(surface.taps, 1);
+  EXPECT_TRUE(eventSystem.IsPointerOverGameObject());
+  world.pointer().QueueRelease();
+  world.Frame(kFrame);
+  EXPECT_EQ(clicks, 0) << "the button under the overlay is covered, as for a touch";
+
+  overlay.gameObject().SetActive(false);
+  world.pointer().QueuePlayAreaDown();
+  world.Frame(kFrame);
+  EXPECT_FALSE(eventSystem.IsPointerOverGameObject())
+      << "with the overlay gone, the button is passed by";
+  world.pointer().QueueRelease();
+  world.Frame(kFrame);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(EventSystemTest, ButtonTintShowsPressedAndDisabled) {
   int clicks = 0;
   Button& button = MakeButton("upgradeButton", {300, 300}, &clicks);

@@ -1,6 +1,7 @@
 // The space bar, Enter and a pad's A reach the game as play-area presses: pointer 0 on the game
 // world. A whole session played with them must match the same session played by touch, frame for
-// frame, and they must never press a button. A back press with nothing open quits.
+// frame (the tutorial's tap-anywhere overlay included), and they must never press a button. A back
+// press with nothing open quits.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,9 +23,10 @@ struct PlayAreaPress : testing::Test {
 
   // Runs `script` on a save of its own, or on the save named `save`.
   std::vector<nlohmann::json> Play(const std::string& script, const std::string& name,
-                                   const std::string& save = "") {
+                                   const std::string& save = "", bool finishedTutorial = false) {
     std::ofstream(dir / name) << script;
     const auto data = dir / ((save.empty() ? name : save) + ".data");
+    if (finishedTutorial) testing_support::SaveFinishedTutorial(data);
     const auto dump = dir / (name + ".dump");
     const auto run = RunGame("--seed 1 --script \"" + (dir / name).string() + "\" --dump \"" +
                                  dump.string() + "\" --data-dir \"" + data.string() + "\"",
@@ -40,23 +43,34 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-// The touch script with every touch on the play area turned into a key press.
+// The touch script with every touch on the play area, and every tap on the tutorial's overlay,
+// turned into a key press (a "press" step is down, a frame, up, a frame).
 std::string WithKeys(const std::string& touchScript) {
-  const std::string downs = std::regex_replace(
+  std::string keys = std::regex_replace(
       touchScript, std::regex(R"(\{"down": \[[0-9]+, [0-9]+\]\})"), R"({"playArea": "down"})");
-  return std::regex_replace(downs, std::regex(R"(\{"up": true\})"), R"({"playArea": "up"})");
+  keys = std::regex_replace(keys, std::regex(R"(\{"up": true\})"), R"({"playArea": "up"})");
+  return std::regex_replace(keys, std::regex(R"(\{"press": "Tutorial"\})"),
+                            "{\"playArea\": \"down\"}\n{\"frames\": 1}\n"
+                            "{\"playArea\": \"up\"}\n{\"frames\": 1}");
 }
 
 TEST_F(PlayAreaPress, ASessionPlayedWithKeysMatchesItPlayedByTouchFrameForFrame) {
-  for (const char* script : {"drift_home.txt", "drag_race.jsonl"}) {
+  // A returning player's drift and race, and a new player's first race through the tutorial.
+  const struct {
+    const char* script;
+    bool finishedTutorial;
+  } sessions[] = {{"drift_home.txt", true}, {"drag_race.jsonl", true}, {"first_race.jsonl", false}};
+  for (const auto& [script, finishedTutorial] : sessions) {
     SCOPED_TRACE(script);
     const std::string touch =
         ReadText(std::string(TORQUE_SOURCE_DIR "/tests/game/scripts/") + script);
     const std::string keys = WithKeys(touch);
     ASSERT_NE(keys, touch);
     ASSERT_EQ(keys.find("{\"down\""), std::string::npos) << "every touch became a key";
-    const auto touched = Play(touch, std::string("touch.") + script);
-    const auto keyed = Play(keys, std::string("keys.") + script);
+    const std::string touchName = std::string("touch.") + script;
+    const std::string keysName = std::string("keys.") + script;
+    const auto touched = Play(touch, touchName, touchName, finishedTutorial);
+    const auto keyed = Play(keys, keysName, keysName, finishedTutorial);
     ASSERT_EQ(touched.size(), keyed.size());
     ASSERT_FALSE(touched.empty());
     for (size_t i = 0; i < touched.size(); ++i) {

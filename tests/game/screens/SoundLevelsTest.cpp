@@ -10,6 +10,7 @@
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
 #include "engine/audio/AudioMixer.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,6 +32,8 @@ MixLevels PlayThroughTheMixer(const char* script) {
   tl::GameOptions options;
   options.contentDir = TORQUE_SOURCE_DIR "/content";
   options.dataDir = dir / "data";
+  // A returning player: no tutorial windows between the sounds.
+  testing_support::SaveFinishedTutorial(options.dataDir);
   options.seed = 1;
   tl::Game game(options);
   engine::AudioMixer& mixer = engine::AudioMixer::Global();
