@@ -13,9 +13,9 @@ namespace tl {
 namespace {
 
 // How far the gear-change push moves the chase point along z.
-constexpr float GearPushDistance = 0.5f;
-constexpr float GearPushForwardSeconds = 0.5f;
-constexpr float GearPushBackSeconds = 0.1f;
+constexpr float kGearPushDistance = 0.5f;
+constexpr float kGearPushForwardSeconds = 0.5f;
+constexpr float kGearPushBackSeconds = 0.1f;
 
 }  // namespace
 
@@ -44,16 +44,16 @@ engine::Routine CameraEffect::ChangeFOVCoroutine(float targetFOV) {
 engine::Routine CameraEffect::ChangeFollowOffset() {
   // Right after nitro fires the push is softer, growing back to full over a second.
   const auto push = [this] {
-    return glm::vec3(0, 0, GearPushDistance * _sinceFieldOfViewChange.Progress(1));
+    return glm::vec3(0, 0, kGearPushDistance * _sinceFieldOfViewChange.Progress(1));
   };
   const glm::vec3 initial = _cameraFollow->GetCurrentOffset();
   engine::GameTimer phase;
-  while (!phase.HasElapsed(GearPushForwardSeconds)) {
+  while (!phase.HasElapsed(kGearPushForwardSeconds)) {
     _cameraFollow->ChangeOffset(initial + push());
     co_await engine::NextFrame{};
   }
   phase.Restart();
-  while (!phase.HasElapsed(GearPushBackSeconds)) {
+  while (!phase.HasElapsed(kGearPushBackSeconds)) {
     _cameraFollow->ChangeOffset(initial - push());
     co_await engine::NextFrame{};
   }

@@ -21,11 +21,11 @@ void CameraStateChanger::SlowChangeState(int index) {
 }
 
 engine::Routine CameraStateChanger::FastChangeStateRoutine(CameraState state) {
-  return ChangeStateRoutine(std::move(state), FastStep);
+  return ChangeStateRoutine(std::move(state), kFastStep);
 }
 
 engine::Routine CameraStateChanger::SlowChangeStateRoutine(CameraState state) {
-  return ChangeStateRoutine(std::move(state), SlowStep);
+  return ChangeStateRoutine(std::move(state), kSlowStep);
 }
 
 engine::Routine CameraStateChanger::ChangeStateRoutine(CameraState state, float step) {

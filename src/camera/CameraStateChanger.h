@@ -42,8 +42,8 @@ class CameraStateChanger : public engine::Behaviour<CameraStateChanger> {
 
  private:
   // The fraction of the remaining way the rig covers grows by this much per frame.
-  static constexpr float FastStep = 0.33f;
-  static constexpr float SlowStep = 0.01f;
+  static constexpr float kFastStep = 0.33f;
+  static constexpr float kSlowStep = 0.01f;
 
   engine::Routine ChangeStateRoutine(CameraState state, float step);
 };

@@ -24,7 +24,7 @@ void CarModelAnimator::Initialize(CarType carType) {
       ForEachRotator([](Rotator& r) { r.SetEnabled(false); });
       break;
     case CarType::Drift:
-      TurnFrontWheels(CalmYaw, 0.5f);
+      TurnFrontWheels(kCalmYaw, 0.5f);
       break;
   }
 }
@@ -42,14 +42,14 @@ void CarModelAnimator::StopDrag() {
 
 void CarModelAnimator::StartDrift() {
   StopFrontWheelTurns();
-  TurnFrontWheels(DriftYaw, 2);
+  TurnFrontWheels(kDriftYaw, 2);
   backRotatorLeft->ChangeRotationSpeed(20);
   backRotatorRight->ChangeRotationSpeed(20);
 }
 
 void CarModelAnimator::StopDrift() {
   StopFrontWheelTurns();
-  TurnFrontWheels(CalmYaw, 2);
+  TurnFrontWheels(kCalmYaw, 2);
   backRotatorLeft->ChangeRotationSpeed(-20);
   backRotatorRight->ChangeRotationSpeed(-20);
 }

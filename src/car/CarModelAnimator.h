@@ -39,8 +39,8 @@ class CarModelAnimator : public engine::Behaviour<CarModelAnimator> {
 
  private:
   // Calm circling steers slightly inwards; a drift counter-steers hard.
-  static constexpr float CalmYaw = 25;
-  static constexpr float DriftYaw = -50;
+  static constexpr float kCalmYaw = 25;
+  static constexpr float kDriftYaw = -50;
 
   void TurnFrontWheels(float yaw, float seconds);
   void StopFrontWheelTurns();

@@ -36,7 +36,9 @@ engine::Routine CarStatsUI::UpdateStatsRoutine() {
 }
 
 void CarStatsUI::UpdateArrow() {
-  const float degrees = _dragCarMovement->GetCurrentRpm() / -7000 * 225.6f - 50;
+  const float degrees = _dragCarMovement->GetCurrentRpm() / -DragCarMovement::MaxRpm *
+                            (MinArrowAngle - MaxArrowAngle) +
+                        MinArrowAngle;
   tachometerArrow->transform().SetRotation(
       glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
 }

@@ -7,15 +7,10 @@
 #include "camera/CameraEffect.h"
 #include "car/CarEffectHolder.h"
 #include "car/CarInfo.h"
-#include "car/CarModel.h"
-#include "car/CarModelAnimator.h"
 #include "drag/CarStatsUI.h"
-#include "engine/GameObject.h"
-#include "engine/GameTimer.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/audio/EngineSound.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "progression/PowerUpgrade.h"
@@ -36,7 +31,6 @@ constexpr float kRpmSpan = DragCarMovement::MaxRpm - DragCarMovement::MinRpm;
 constexpr float kLaunchRpm = 5500;
 constexpr float kLaunchRevUp = 300;
 constexpr float kLaunchRevDrop = 600;
-constexpr float kLaunchSeconds = 1;
 // A launch that would reach the gear's top speed is held a little below it.
 constexpr float kLaunchSpeedMargin = 3;
 constexpr float kLaunchSpeedWhenStanding = 5;
@@ -111,48 +105,12 @@ bool DragCarMovement::IsUiTap(engine::ui::EventSystem* eventSystem,
   return tl::IsUiTap(eventSystem, graphicRaycaster);
 }
 
-void DragCarMovement::StartMoveRoutine(engine::Transform& startLine,
-                                       engine::Transform& finishLine) {
-  _startLine = &startLine;
-  _finishLine = &finishLine;
-  _dragMovementRoutine = StartCoroutine(MoveRoutine());
-  // Granted after the race loop has started, so that the loop's first acceleration step, in the
-  // frame the launch second ends, still has it, as every shift boost has its last one.
-  if (std::exchange(_isStartInGreenZone, false)) StartCoroutine(GreenZoneBoostRoutine());
-  _isCanUseNitro = true;
-}
-
-void DragCarMovement::StopMoveRoutine() {
-  StopCoroutine(_dragMovementRoutine);
-  _uiController->SetNitroEffectToDefault();
-  _cameraEffect->ChangeFow(kNormalFieldOfView);
-  StartDecelerationRoutine();
-  _uiController->SetSpeedLineEffectToDefault();
-  _carEffectHolder->DisableAntiLag();
-  _isCanUseNitro = false;
-  _nitroBoost = 1;
-}
-
-void DragCarMovement::StartDecelerationRoutine() { StartCoroutine(DecelerationRoutine()); }
-
-void DragCarMovement::StartSoundRoutine() { _soundRoutine = StartCoroutine(SoundRoutine()); }
-
-void DragCarMovement::StopSoundRoutine() { StopCoroutine(_soundRoutine); }
-
-void DragCarMovement::ResetValues() {
-  _currentGear = 0;
-  _currentSpeed = 0;
-  SetInitialZones();
-}
-
 void DragCarMovement::SetInitialZones() {
   _greenZoneMin = kFirstGreenZoneMin;
   _greenZoneMax = kFirstGreenZoneMax;
   _redZoneMin = kFirstRedZoneMin;
   _redZoneMax = kFirstRedZoneMax;
 }
-
-void DragCarMovement::SetPause(bool value) { _isOnPause = value; }
 
 void DragCarMovement::SetBaseColorValue(float value) { _baseColorValue = value; }
 
@@ -182,127 +140,91 @@ float DragCarMovement::GetCurrentRpm() const { return _currentRpm; }
 
 float DragCarMovement::GetMaxRpm() const { return MaxRpm; }
 
-void DragCarMovement::UiBarCalculations(float totalDistance) {
-  const float covered = glm::distance(_startLine->position(), transform().position());
-  _uiController->SetProgressToPlayerDragBar(covered / totalDistance);
-}
-
 float DragCarMovement::GearTopSpeed() const {
   const float powerTermKmh = kPowerLevelSpeedKmh * static_cast<float>(_powerUpgrade->powerLevel());
   return (powerTermKmh + static_cast<float>(_carInfo->allGears[_currentGear].maxTransferSpeed)) /
          CarInfo::kKmhPerUnit;
 }
 
-engine::Routine DragCarMovement::MoveRoutine() {
-  _carModelAnimator->StartDrag();
+DragRun::Launch DragCarMovement::BeginRun() {
   _lastGearChangeTime = Time::timeAsDouble();
-  const float totalDistance = glm::distance(_startLine->position(), _finishLine->position());
-  float previousSpeed = 0;  // the speed at the last shift: the car never falls below it
+  _previousSpeed = 0;
   _initialRpm = kLaunchRpm;
   _currentRpm = kLaunchRpm;
-  const float initialSpeed = (kLaunchRpm - MinRpm) *
-                             static_cast<float>(_carInfo->allGears[_currentGear].maxTransferSpeed) /
-                             kRpmSpan / CarInfo::kKmhPerUnit;
-  StartCoroutine(WheelSpinRoutine(initialSpeed));
-  co_await engine::WaitForSeconds{kLaunchSeconds};
-
-  for (;;) {
-    UiBarCalculations(totalDistance);
-
-    const float torqueFactor = _carInfo->torqueCurve.Evaluate(_currentRpm / MaxRpm);
-    const float torqueStrength =
-        DragDrive::TorqueStrength(*_carInfo->carStats, _powerUpgrade->powerUpgradeValue());
-    _currentSpeed += _tiresValue * _spoilerValue * _baseColorValue * Time::deltaTime() *
-                     _nitroBoost * _greenZoneBoost * torqueFactor * torqueStrength *
-                     (GearTopSpeed() - _currentSpeed);
-    _currentRpm = DragDrive::Rpm(_currentSpeed, GearTopSpeed());
-    const float rpm = _currentRpm;
-    _uiController->SetSpeedLineEffect(_currentSpeed * CarInfo::kKmhPerUnit);
-
-    ShowZoneGlow(rpm);
-    if (IsInGreenZone(rpm)) ShowShiftHint(rpm);
-
-    // A press that cannot shift now is dropped, not kept for later. The new gear's engine speed
-    // shows from the next frame on.
-    const bool hasHigherGear = _currentGear < GetAllGearsLenght() - 1;
-    if (_isGearChange && hasHigherGear && Time::HasElapsed(_lastGearChangeTime, GearChangeDelay) &&
-        _currentRpm >= kMinShiftRpm) {
-      _cameraEffect->ChangeGearEffect();
-      previousSpeed = _currentSpeed;
-      JudgeShift(rpm);
-      ++_currentGear;
-      _lastGearChangeTime = Time::timeAsDouble();
-      RecalculateGreenZone();
-    }
-
-    if (!_isAtMaxRpm && _currentRpm >= MaxRpm) {
-      _isAtMaxRpm = true;
-      _currentRpm -= kLimiterCut;
-    } else if (_isAtMaxRpm && _currentRpm <= MaxRpm) {
-      _isAtMaxRpm = false;
-    }
-    _currentRpm = engine::Mathf::Clamp(_currentRpm, MinRpm, MaxRpm);
-
-    if (_currentSpeed < previousSpeed) {
-      _currentSpeed = previousSpeed;
-    } else {
-      _currentSpeed = std::min(_currentSpeed, GearTopSpeed());
-    }
-
-    if (!_isOnPause) DragDrive::MoveForward(transform(), _currentSpeed);
-    co_await engine::NextFrame{};
-  }
-}
-
-engine::Routine DragCarMovement::WheelSpinRoutine(float initialSpeed) {
-  const engine::GameTimer launch;
-  const float startSpeed = _currentSpeed;
-  const float startRpm = _currentRpm;
-  float targetRpm = _initialRpm + kLaunchRevUp;
-  _carEffectHolder->EnableSmoke();
+  // About 75.4 % of the first gear's plain top speed.
+  float initialSpeed = (kLaunchRpm - MinRpm) *
+                       static_cast<float>(_carInfo->allGears[_currentGear].maxTransferSpeed) /
+                       kRpmSpan / CarInfo::kKmhPerUnit;
   if (initialSpeed == 0) {
     initialSpeed = kLaunchSpeedWhenStanding;
   } else if (initialSpeed >= GearTopSpeed()) {
     initialSpeed -= kLaunchSpeedMargin;
   }
+  // Granted after the race loop has started, so that the loop's first acceleration step, in the
+  // frame the launch second ends, still has it, as every shift boost has its last one.
+  if (std::exchange(_isStartInGreenZone, false)) StartCoroutine(GreenZoneBoostRoutine());
+  _isCanUseNitro = true;
+  return {initialSpeed, _initialRpm + kLaunchRevUp, _initialRpm - kLaunchRevDrop};
+}
 
-  for (;;) {
-    if (launch.HasElapsed(kLaunchSeconds)) {
-      _carEffectHolder->DisableSmoke();
-      co_return;
-    }
-    const float t = launch.Progress(kLaunchSeconds);
-    _currentSpeed = startSpeed + t * (initialSpeed - startSpeed);
-    _currentRpm = startRpm + t * (targetRpm - startRpm);
-    if (_currentRpm >= targetRpm) targetRpm = _initialRpm - kLaunchRevDrop;
-    // The launch moves the car even while the race is paused.
-    DragDrive::MoveForward(transform(), _currentSpeed);
-    _currentSpeed = engine::Mathf::Clamp(_currentSpeed, 0, initialSpeed);
-    co_await engine::NextFrame{};
+void DragCarMovement::DriveStep() {
+  const float torqueFactor = _carInfo->torqueCurve.Evaluate(_currentRpm / MaxRpm);
+  const float torqueStrength =
+      DragDrive::TorqueStrength(*_carInfo->carStats, _powerUpgrade->powerUpgradeValue());
+  _currentSpeed += _tiresValue * _spoilerValue * _baseColorValue * Time::deltaTime() * _nitroBoost *
+                   _greenZoneBoost * torqueFactor * torqueStrength *
+                   (GearTopSpeed() - _currentSpeed);
+  _currentRpm = DragDrive::Rpm(_currentSpeed, GearTopSpeed());
+  const float rpm = _currentRpm;
+  _uiController->SetSpeedLineEffect(_currentSpeed * CarInfo::kKmhPerUnit);
+
+  ShowZoneGlow(rpm);
+  if (IsInGreenZone(rpm)) ShowShiftHint(rpm);
+
+  // A press that cannot shift now is dropped, not kept for later. The new gear's engine speed
+  // shows from the next frame on.
+  const bool hasHigherGear = _currentGear < GetAllGearsLenght() - 1;
+  if (_isGearChange && hasHigherGear && Time::HasElapsed(_lastGearChangeTime, GearChangeDelay) &&
+      _currentRpm >= kMinShiftRpm) {
+    _cameraEffect->ChangeGearEffect();
+    _previousSpeed = _currentSpeed;
+    JudgeShift(rpm);
+    ++_currentGear;
+    _lastGearChangeTime = Time::timeAsDouble();
+    RecalculateGreenZone();
+  }
+
+  if (!_isAtMaxRpm && _currentRpm >= MaxRpm) {
+    _isAtMaxRpm = true;
+    _currentRpm -= kLimiterCut;
+  } else if (_isAtMaxRpm && _currentRpm <= MaxRpm) {
+    _isAtMaxRpm = false;
+  }
+  _currentRpm = engine::Mathf::Clamp(_currentRpm, MinRpm, MaxRpm);
+
+  if (_currentSpeed < _previousSpeed) {
+    _currentSpeed = _previousSpeed;
+  } else {
+    _currentSpeed = std::min(_currentSpeed, GearTopSpeed());
   }
 }
 
-engine::Routine DragCarMovement::DecelerationRoutine() {
-  for (;;) {
-    if (_currentRpm < DragDrive::kCoastEndRpm) {
-      _carModelAnimator->StopDrag();
-      co_return;
-    }
-    _currentRpm = DragDrive::CoastStep(
-        _currentSpeed, DragDrive::PlainGearTopSpeed(*_carInfo, _currentGear), DecelerationFactor);
-    _engineSound->rpm = _currentRpm;
-    DragDrive::MoveForward(transform(), _currentSpeed);
-    co_await engine::NextFrame{};
-  }
+void DragCarMovement::ShowProgress(float share) {
+  _uiController->SetProgressToPlayerDragBar(share);
 }
 
-engine::Routine DragCarMovement::SoundRoutine() {
-  if (_currentRpm == 0) _currentRpm = MinRpm;
-  for (;;) {
-    _engineSound->rpm = _currentRpm + kSoundRpmOffset;
-    co_await engine::NextFrame{};
-  }
+float DragCarMovement::SoundRpmOffset() const { return kSoundRpmOffset; }
+
+void DragCarMovement::OnFinish() {
+  _uiController->SetNitroEffectToDefault();
+  _cameraEffect->ChangeFow(kNormalFieldOfView);
+  _uiController->SetSpeedLineEffectToDefault();
+  _carEffectHolder->DisableAntiLag();
+  _isCanUseNitro = false;
+  _nitroBoost = 1;
 }
+
+void DragCarMovement::OnReset() { SetInitialZones(); }
 
 bool DragCarMovement::IsInGreenZone(float rpm) const {
   return _greenZoneMin <= rpm && rpm <= _greenZoneMax;

@@ -11,15 +11,12 @@
 // first shift. Before the start, holding the finger revs the engine; a start with the needle in
 // the green zone grants the boost as well.
 //
-// Two clocks: acceleration uses the frame's game time, while the car moves speed × the fixed
-// physics step once per rendered frame.
+// The run itself (launch, race loop, coast, sound, pause, reset) is DragRun's.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
-#include "drag/DragCarModelHolder.h"
-#include "drag/DragDrive.h"
-#include "engine/Component.h"
+#include "drag/DragRun.h"
 #include "engine/Disposable.h"
 #include "shared/SnapshotSource.h"
 
@@ -46,34 +43,13 @@ class PowerUpgrade;
 class TutorialControlService;
 class UiController;
 
-class DragCarMovement : public engine::Behaviour<DragCarMovement>,
-                        public DragCarModelHolder,
-                        public SnapshotSource {
+class DragCarMovement : public engine::Behaviour<DragCarMovement, DragRun>, public SnapshotSource {
  public:
-  static constexpr float MinRpm = DragDrive::kMinRpm;
-  static constexpr float MaxRpm = DragDrive::kMaxRpm;
-  static constexpr float GearChangeDelay = 0.5f;   // seconds of game time between two shifts
-  static constexpr float DecelerationFactor = 30;  // speed lost per second after the finish
-  // Part of the drive model's tuning table; no operation reads them.
-  static constexpr float AutoAcceleration = 100;
-  static constexpr float AccelerationRate = 100;
+  static constexpr float GearChangeDelay = 0.5f;  // seconds of game time between two shifts
 
   void Construct(UiController& uiController, PlayerInputService& playerInputService,
                  AudioService& audioService, PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI,
                  CameraEffect& cameraEffect, TutorialControlService& tutorialControlService);
-
-  // The start signal: the launch second, then the race loop; nitro may be fired from now on.
-  void StartMoveRoutine(engine::Transform& startLine, engine::Transform& finishLine);
-  // The finish: the race loop ends, nitro and its effects are undone and the car coasts.
-  void StopMoveRoutine();
-  void StartDecelerationRoutine();
-  // Feeds the engine sound from model load to race teardown.
-  void StartSoundRoutine();
-  void StopSoundRoutine();
-  // Race teardown: first gear, standing still, the first gear's shift zones.
-  void ResetValues();
-  // While paused the car keeps its speed but does not move forward.
-  void SetPause(bool value);
 
   // Tuning multipliers on acceleration: 1.05 while the matching part is on the drag car, else 1.
   void SetBaseColorValue(float value);
@@ -90,8 +66,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   int GetAllGearsLenght() const;
   float GetCurrentRpm() const;
   float GetMaxRpm() const;
-  // The share of the start-to-finish distance covered, to the player's progress bar.
-  void UiBarCalculations(float totalDistance);
 
   // The pre-start rev game, from race set-up to the start signal.
   void StartPreStartMiniGameRoutine();
@@ -104,11 +78,8 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   bool IsInGreenZone(float rpm) const;
   bool IsInRedZone(float rpm) const;
 
-  // What the dashboard and the tutorial read every frame.
-  float currentSpeed() const { return _currentSpeed; }  // internal units
-  float currentRpm() const { return _currentRpm; }
-  int currentGear() const { return _currentGear; }  // index, first gear = 0
-  bool isOnPause() const { return _isOnPause; }
+  // What the dashboard and the tutorial read every frame, beside the run's speed, engine speed,
+  // gear and pause.
   float greenZoneMin() const { return _greenZoneMin; }
   float greenZoneMax() const { return _greenZoneMax; }
   float redZoneMin() const { return _redZoneMin; }
@@ -121,6 +92,15 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // The start signal: nitro may be fired from now on; the race loop sets its launch engine speed.
+  Launch BeginRun() override;
+  void DriveStep() override;
+  void ShowProgress(float share) override;
+  float SoundRpmOffset() const override;
+  // Nitro and its effects are undone.
+  void OnFinish() override;
+  // The first gear's shift zones.
+  void OnReset() override;
 
  private:
   void InputSubscription();
@@ -128,10 +108,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   bool IsUiTap(engine::ui::EventSystem* eventSystem,
                engine::ui::GraphicRaycaster* graphicRaycaster) const;
 
-  engine::Routine MoveRoutine();
-  engine::Routine WheelSpinRoutine(float initialSpeed);
-  engine::Routine DecelerationRoutine();
-  engine::Routine SoundRoutine();
   engine::Routine PreStartMiniGameRoutine();
   engine::Routine GreenZoneBoostRoutine();
   engine::Routine SetStateWithDelay(bool value);
@@ -160,13 +136,8 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   CarStatsUI* _carStatsUI = nullptr;
   engine::ui::GraphicRaycaster* _graphicRaycaster = nullptr;
   engine::ui::EventSystem* _eventSystem = nullptr;
-  engine::Transform* _startLine = nullptr;
-  engine::Transform* _finishLine = nullptr;
   engine::RoutineHandle _preStartMiniGameRoutine;
-  engine::RoutineHandle _dragMovementRoutine;
-  engine::RoutineHandle _soundRoutine;
   engine::RoutineHandle _greenZoneRoutine;
-  engine::RoutineHandle _redZoneRoutine;  // never started: the red band has no effect of its own
   float _greenZoneMin = kFirstGreenZoneMin;
   float _greenZoneMax = kFirstGreenZoneMax;
   float _redZoneMin = kFirstRedZoneMin;
@@ -176,14 +147,11 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement>,
   float _tiresValue = 1;
   float _nitroBoost = 1;
   float _greenZoneBoost = 1;
-  double _lastGearChangeTime = 0;  // game time of the start signal or the last shift
-  float _currentSpeed = 0;         // internal units
-  float _initialRpm = 0;           // the launch's reference
-  float _currentRpm = 0;
-  int _currentGear = 0;              // index into CarInfo::allGears
+  double _lastGearChangeTime = 0;    // game time of the start signal or the last shift
+  float _previousSpeed = 0;          // at the run's last shift: the car never falls below it
+  float _initialRpm = 0;             // the launch's reference
   bool _isStartInGreenZone = false;  // the rev game ended in green: the start boost is due
   bool _isTutorial = false;
-  bool _isOnPause = false;
   bool _isCanUseNitro = false;
   bool _isAccelerating = false;
   bool _isGearChange = false;  // a press outside the UI in this frame

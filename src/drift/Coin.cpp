@@ -1,5 +1,7 @@
 #include "drift/Coin.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
@@ -43,7 +45,11 @@ engine::Routine Coin::MoveOut() {
 }
 
 engine::Routine Coin::FadeOut(int amount) {
-  amountText->SetText("+" + FloatToUiExtension::ToUiFormat(static_cast<float>(amount)));
+  // Appended rather than "+" + text: GCC 12 at -O3 warns falsely (-Wrestrict) inside the
+  // standard library's operator+ of a literal and a temporary string.
+  std::string shown = "+";
+  shown += FloatToUiExtension::ToUiFormat(static_cast<float>(amount));
+  amountText->SetText(shown);
   engine::ui::DOFade(*amountText, 0, kFadeSeconds);
   engine::ui::DOFade(*image, 0, kFadeSeconds);
   co_await engine::WaitForSeconds{kFadeSeconds};

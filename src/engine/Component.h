@@ -4,7 +4,8 @@
 //   Start      once, in the frame after creation, before its first Update;
 //   FixedUpdate on every physics step, Update once a frame, while active and enabled;
 //   OnDisable  each time it stops being active and enabled; OnDestroy once, when destroyed.
-// Game classes derive from Behaviour<Self>, which lets templates be copied component by component.
+// Game classes derive from Behaviour<Self>, which lets templates be copied component by component;
+// Behaviour<Self, Base> puts a shared component base (itself derived from Component) between.
 #pragma once
 
 #include <memory>
@@ -76,8 +77,8 @@ class Component : public Object {
   bool wantsFixedUpdate_ = true;
 };
 
-template <class Derived>
-class Behaviour : public Component {
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     if constexpr (std::is_copy_constructible_v<Derived>) {

@@ -6,8 +6,8 @@ namespace tl {
 
 namespace {
 
-constexpr float PulseScale = 1.1f;
-constexpr float PulseHalfSeconds = 1.0f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseHalfSeconds = 1.0f;
 
 }  // namespace
 
@@ -17,10 +17,10 @@ void AnimationButton::OnDisable() { StopCoroutine(_animationRoutine); }
 
 engine::Routine AnimationButton::AnimateButton() {
   for (;;) {
-    engine::DOScale(transform(), PulseScale, PulseHalfSeconds);
-    co_await engine::WaitForSeconds{PulseHalfSeconds};
-    engine::DOScale(transform(), 1.0f, PulseHalfSeconds);
-    co_await engine::WaitForSeconds{PulseHalfSeconds};
+    engine::DOScale(transform(), kPulseScale, kPulseHalfSeconds);
+    co_await engine::WaitForSeconds{kPulseHalfSeconds};
+    engine::DOScale(transform(), 1.0f, kPulseHalfSeconds);
+    co_await engine::WaitForSeconds{kPulseHalfSeconds};
   }
 }
 

@@ -13,11 +13,11 @@ void ContentClamper::StopClampRoutine() {
   if (_clampRoutine) StopCoroutine(_clampRoutine);
 }
 
-void ContentClamper::SetDefaultValue() { SetX(MaxX); }
+void ContentClamper::SetDefaultValue() { SetX(kMaxX); }
 
 engine::Routine ContentClamper::ClampRoutine() {
   for (;;) {
-    SetX(engine::Mathf::Clamp(contentRectTransform->anchoredPosition().x, MinX, MaxX));
+    SetX(engine::Mathf::Clamp(contentRectTransform->anchoredPosition().x, kMinX, kMaxX));
     co_await engine::NextFrame{};
   }
 }

@@ -14,8 +14,8 @@ class ContentClamper : public engine::Behaviour<ContentClamper> {
  public:
   static void DescribeFields(engine::Fields<ContentClamper>& fields);
   // Anchored x bounds of the strip, canvas units; the start is the right bound.
-  static constexpr float MinX = -700;
-  static constexpr float MaxX = 1600;
+  static constexpr float kMinX = -700;
+  static constexpr float kMaxX = 1600;
 
   engine::ui::RectTransform* contentRectTransform = nullptr;
 

@@ -58,7 +58,9 @@ TEST_F(AdManagerTest, EveryFifthRequestBelongsToTheOfferAndIsNeverForwarded) {
   SubscriptionsManager::SubscriptionEvery = 5;
   AdManager& ads = Make(open);
   for (int i = 1; i <= 11; ++i) {
-    ads.ShowInterstitialAd("p" + std::to_string(i));
+    std::string placement = "p";  // appended: see Coin::FadeOut on GCC 12's false -Wrestrict
+    placement += std::to_string(i);
+    ads.ShowInterstitialAd(placement);
   }
   EXPECT_EQ(backend->shown,
             (std::vector<std::string>{"p1", "p2", "p3", "p4", "p6", "p7", "p8", "p9", "p11"}));
