@@ -48,6 +48,7 @@ void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader
 
 void DragRaceController::StartDragRace() {
   environment->SetActive(true);
+  _state = DragRaceState::WaitingForTap;
   AsyncDragEnvironmentLoad();
   AsyncPlayerModelLoad();
   AsyncAiModelLoad();
@@ -96,6 +97,7 @@ engine::Routine DragRaceController::CountdownAndStart() {
   co_await engine::WaitUntil([this] {
     return engine::Input::GetMouseButtonDown(0) && !IsUiTap(_eventSystem, _graphicRaycaster);
   });
+  _state = DragRaceState::Countdown;
   engine::ui::Text& countdown = *_uiController->countdownText;
   for (;;) {
     if (_countdownValue <= 0) {
@@ -114,6 +116,7 @@ engine::Routine DragRaceController::CountdownAndStart() {
   _dragCarMovement->StartMoveRoutine(*startLine, *finishLine);
   _aiDragMovement->StartMoveRoutine(*startLine, *finishLine);
   _uiController->InteractableDragBars(true);
+  _state = DragRaceState::Racing;
   StartCheckFinishRoutine();
 }
 
@@ -127,12 +130,12 @@ void DragRaceController::StopCheckFinishRoutine() {
 
 engine::Routine DragRaceController::CheckFinishRoutine() {
   for (;;) {
-    if (!_raceFinished) {
+    if (_state != DragRaceState::Result) {
       const glm::vec3 finish = finishLine->position();
       const float playerDistance = glm::distance(_dragCarMovement->transform().position(), finish);
       const float aiDistance = glm::distance(_aiDragMovement->transform().position(), finish);
-      if (playerDistance < kFinishDistance && !_playerRaceFinished) {
-        _playerRaceFinished = true;
+      if (playerDistance < kFinishDistance && _state == DragRaceState::Racing) {
+        _state = DragRaceState::WaitingForOpponent;
         StartCoroutine(FinishRace());
       }
       if (aiDistance < kFinishDistance && !_isAiFinished) FinishAiRace();
@@ -153,7 +156,7 @@ engine::Routine DragRaceController::FinishRace() {
   _cameraFollow->StopLookAtTargetRoutine();
   co_await engine::WaitWhile([this] { return !_isAiFinished; });
   StopCheckFinishRoutine();
-  _raceFinished = true;
+  _state = DragRaceState::Result;
   // A tie goes to the player: the end screen shows the win view from a difference of 0.
   const float difference = _aiTime - _playerTime;
   _uiController->InteractableDragBars(false);
@@ -166,9 +169,8 @@ void DragRaceController::StopDragRace() {
   _aiTime = 0;
   _dragCarMovement->StopSoundRoutine();
   _aiDragMovement->StopSoundRoutine();
-  _playerRaceFinished = false;
   _isAiFinished = false;
-  _raceFinished = false;
+  _state = DragRaceState::Idle;
   _countdownValue = kCountdownFrom;
   _dragCarMovement->ResetValues();
   _aiDragMovement->ResetValues();
@@ -190,18 +192,31 @@ void DragRaceController::DestroyPreviousEnvironment() {
   _currentDragEnvironment = nullptr;
 }
 
-const char* DragRaceController::RaceState() const {
-  if (!environment->activeSelf()) return "idle";
-  if (_raceFinished) return "result";
-  if (_playerRaceFinished) return "waitingForOpponent";
-  if (_checkFinishRoutine.IsRunning()) return "racing";
-  if (!_uiController->countdownText->text().empty()) return "countdown";
-  return "waitingForTap";
+namespace {
+
+const char* StateName(DragRaceState state) {
+  switch (state) {
+    case DragRaceState::Idle:
+      return "idle";
+    case DragRaceState::WaitingForTap:
+      return "waitingForTap";
+    case DragRaceState::Countdown:
+      return "countdown";
+    case DragRaceState::Racing:
+      return "racing";
+    case DragRaceState::WaitingForOpponent:
+      return "waitingForOpponent";
+    case DragRaceState::Result:
+      return "result";
+  }
+  return "";
 }
+
+}  // namespace
 
 void DragRaceController::WriteSnapshot(nlohmann::json& game) const {
   nlohmann::json& drag = game["drag"];
-  drag["state"] = RaceState();
+  drag["state"] = StateName(_state);
   drag["playerTime"] = _playerTime;
   drag["aiTime"] = _aiTime;
   drag["countdown"] = _uiController->countdownText->text();

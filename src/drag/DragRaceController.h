@@ -32,6 +32,10 @@ class ModelLoader;
 class RenderingSettings;
 class UiController;
 
+// Where a drag race stands; set by the race flow at each step, never worked out from what the
+// screen shows.
+enum class DragRaceState { Idle, WaitingForTap, Countdown, Racing, WaitingForOpponent, Result };
+
 class DragRaceController : public engine::Behaviour<DragRaceController>, public SnapshotSource {
  public:
   static void DescribeFields(engine::Fields<DragRaceController>& fields);
@@ -61,6 +65,7 @@ class DragRaceController : public engine::Behaviour<DragRaceController>, public 
   void FinishAiRace();
   void DestroyPreviousEnvironment();
 
+  DragRaceState state() const { return _state; }
   float playerTime() const { return _playerTime; }
   float aiTime() const { return _aiTime; }
 
@@ -73,8 +78,6 @@ class DragRaceController : public engine::Behaviour<DragRaceController>, public 
   engine::Routine CountdownAndStart();
   engine::Routine CheckFinishRoutine();
   engine::Routine FinishRace();
-  // Where the race stands, for automation: worked out from the race's own flags.
-  const char* RaceState() const;
 
   engine::Subject<engine::Unit> _environmentLoadedSubject;
   engine::Subject<engine::Unit> _carAiModelLoadedSubject;
@@ -97,8 +100,7 @@ class DragRaceController : public engine::Behaviour<DragRaceController>, public 
   float _aiTime = 0;
   int _countdownValue = kCountdownFrom;
   bool _isAiFinished = false;
-  bool _raceFinished = false;
-  bool _playerRaceFinished = false;
+  DragRaceState _state = DragRaceState::Idle;
 };
 
 }  // namespace tl
