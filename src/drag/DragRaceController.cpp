@@ -19,7 +19,6 @@
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Text.h"
 #include "progression/CarTuningService.h"
 #include "progression/LeagueControlService.h"
 #include "progression/UiController.h"
@@ -98,19 +97,18 @@ engine::Routine DragRaceController::CountdownAndStart() {
     return engine::Input::GetMouseButtonDown(0) && !IsUiTap(_eventSystem, _graphicRaycaster);
   });
   _state = DragRaceState::Countdown;
-  engine::ui::Text& countdown = *_uiController->countdownText;
   for (;;) {
     if (_countdownValue <= 0) {
-      countdown.SetText("Go!");
+      _uiController->SetTextToDragCountDown("Go!");
       co_await engine::WaitForSeconds(1);
       break;
     }
-    countdown.SetText(std::to_string(_countdownValue));
+    _uiController->SetTextToDragCountDown(std::to_string(_countdownValue));
     co_await engine::WaitForSeconds(1);
     --_countdownValue;
   }
   // The start signal.
-  countdown.SetText("");
+  _uiController->SetTextToDragCountDown("");
   _startTime = engine::Time::timeAsDouble();
   _dragCarMovement->StopPreStartMiniGameRoutine();
   _dragCarMovement->StartMoveRoutine(*startLine, *finishLine);
@@ -219,7 +217,7 @@ void DragRaceController::WriteSnapshot(nlohmann::json& game) const {
   drag["state"] = StateName(_state);
   drag["playerTime"] = _playerTime;
   drag["aiTime"] = _aiTime;
-  drag["countdown"] = _uiController->countdownText->text();
+  drag["countdown"] = _uiController->countdownShown();
 }
 
 void DragRaceController::DescribeFields(engine::Fields<DragRaceController>& fields) {

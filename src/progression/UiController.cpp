@@ -170,6 +170,8 @@ void UiController::SetTextToDragCountDown(const std::string& value) {
   countdownText->SetText(value);
 }
 
+const std::string& UiController::countdownShown() const { return countdownText->text(); }
+
 void UiController::StartUpdateDragCarStats() { _carStatsUI->StartUpdateStatsRoutine(); }
 
 void UiController::StopUpdateDragCarStats() { _carStatsUI->StopUpdateStatsRoutine(); }

@@ -25,7 +25,6 @@ namespace tl {
 class CameraFollow;
 class CameraStateChanger;
 class CarStatsUI;
-class ContentClamper;
 class DragRaceController;
 class DriftRaceController;
 class EndRaceScreen;
@@ -48,46 +47,18 @@ class UiController : public engine::Behaviour<UiController> {
 
   engine::ui::Text* driftLimitBarText = nullptr;
   engine::ui::Text* countdownText = nullptr;
-  engine::ui::Text* nextLeagueClosedPopUpText = nullptr;
   engine::ui::Text* raceDifficultyText = nullptr;
   engine::ui::Image* greenZoneImage = nullptr;
-  engine::ui::Image* loadEnvironmentImage = nullptr;
-  engine::ui::Image* nextLeagueClosedPopUpCurrentLeagueImage = nullptr;
-  engine::ui::Image* nextLeagueClosedPopUpNextLeagueImage = nullptr;
   engine::ui::Image* dragSpeedLineEffect = nullptr;
   engine::ui::Image* dragNitroEffect = nullptr;
-  engine::ui::Button* settingButton = nullptr;
-  engine::ui::Button* closeTuningPanelButton = nullptr;
-  engine::ui::Button* closeSettingButton = nullptr;
   engine::ui::Button* tapToStart = nullptr;
   engine::ui::Button* dragButton = nullptr;
-  engine::ui::Button* maxSpeedButton = nullptr;
-  engine::ui::Button* maxTireButton = nullptr;
-  engine::ui::Button* x2IncomeButton = nullptr;
-  engine::ui::Button* upgradeTireButton = nullptr;
-  engine::ui::Button* upgradePowerButton = nullptr;
-  engine::ui::Button* upgradeIncomeButton = nullptr;
-  engine::ui::Button* tuningOpenPanelButton = nullptr;
-  engine::ui::RectTransform* nextLeagueButton = nullptr;
-  engine::ui::RectTransform* previousLeagueButton = nullptr;
   Money* moneyPanel = nullptr;
-  engine::GameObject* nextLeagueClosedPopUpPanel = nullptr;
-  engine::ui::RectTransform* nextLeagueClosedPopUp = nullptr;
-  engine::GameObject* tuningBarPanel = nullptr;
-  engine::GameObject* tuningPanel = nullptr;
-  engine::GameObject* leagueButtons = nullptr;
   engine::GameObject* driftPanel = nullptr;
   engine::GameObject* dragPanel = nullptr;
-  engine::GameObject* settingBackGround = nullptr;
-  engine::GameObject* upgradesPanel = nullptr;
-  engine::GameObject* sideRewardsPanel = nullptr;
   engine::GameObject* dragBarsPanel = nullptr;
-  engine::ui::RectTransform* settingPanel = nullptr;
   engine::ui::RectTransform* levelPanels = nullptr;
   engine::ui::RectTransform* driftLimitBar = nullptr;
-  engine::ui::RectTransform* tuningBar = nullptr;
-  ContentClamper* tuningBarContentClamper = nullptr;
-  engine::GameObject* infinityBarFill = nullptr;
   engine::ui::Image* barFill = nullptr;
   engine::ui::Image* dragBarPlayer = nullptr;
   engine::ui::Image* dragBarPlayerMark = nullptr;
@@ -127,6 +98,8 @@ class UiController : public engine::Behaviour<UiController> {
   void SetDragBarsToDefault();
   void InteractableDragBars(bool state);
   void SetTextToDragCountDown(const std::string& value);
+  // What the countdown shows now ("" between races and once the cars are off).
+  const std::string& countdownShown() const;
   void StartUpdateDragCarStats();
   void StopUpdateDragCarStats();
   // Opens the end-of-race screen: the win view when difference (opponent - player) >= 0.
