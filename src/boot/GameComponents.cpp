@@ -20,6 +20,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "progression/Money.h"
+#include "progression/OverlapCloseTuningImage.h"
 #include "progression/Roulette.h"
 #include "screens/AnimationButton.h"
 #include "screens/ContentClamper.h"
@@ -34,8 +35,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   // Every other component content may name, each read by its declared fields.
   registry.RegisterEach<CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid,
                         DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
-                        Helpers::FxManagment::FXManager, Roulette, AnimationButton, ContentClamper,
-                        SceneBootstrapper, FpsLimiter, MyNamespace::Preloader>();
+                        Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
+                        AnimationButton, ContentClamper, SceneBootstrapper, FpsLimiter,
+                        MyNamespace::Preloader>();
 }
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "drift/EngineLimiter.h"
 
+#include <algorithm>
+
 #include "drift/DriftCarController.h"
 #include "engine/Mathf.h"
 #include "progression/UiController.h"
@@ -26,14 +28,25 @@ void EngineLimiter::Initialize(float decreaseSpeed, float fillSpeed) {
   _fillSpeed = fillSpeed;
 }
 
-void EngineLimiter::IncreaseBarValue() {
-  ApplyStep((_fillSpeed - _tireUpgradeValue) * _tuningHoodLimiter * kStep);
+float EngineLimiter::MaxTireUpgradeValue() const {
+  return kMaxTireShareOfSpeed * std::min(_decreaseSpeed, _fillSpeed);
 }
 
-void EngineLimiter::DecreaseBarValue() {
-  ApplyStep((_decreaseSpeed - _decreaseLimiterValue - _tireUpgradeValue) * _tuningAirventLimiter *
-            -kStep);
+float EngineLimiter::TireRelief() const {
+  return std::min(_tireUpgradeValue, MaxTireUpgradeValue());
 }
+
+float EngineLimiter::FillStep() const {
+  return (_fillSpeed - TireRelief()) * _tuningHoodLimiter * kStep;
+}
+
+float EngineLimiter::DrainStep() const {
+  return (_decreaseSpeed - _decreaseLimiterValue - TireRelief()) * _tuningAirventLimiter * kStep;
+}
+
+void EngineLimiter::IncreaseBarValue() { ApplyStep(FillStep()); }
+
+void EngineLimiter::DecreaseBarValue() { ApplyStep(-DrainStep()); }
 
 void EngineLimiter::ApplyStep(float delta) {
   _limiterValue = engine::Mathf::Clamp(_limiterValue + delta, 0, 1);
@@ -56,6 +69,9 @@ engine::Routine EngineLimiter::CheckEngineLimit() {
 void EngineLimiter::WriteSnapshot(nlohmann::json& game) const {
   game["limiter"]["value"] = _limiterValue;
   game["limiter"]["ready"] = _isReadyToDrift.Value();
+  game["limiter"]["tire"] = TireRelief();
+  game["limiter"]["fillStep"] = FillStep();
+  game["limiter"]["drainStep"] = DrainStep();
 }
 
 }  // namespace tl

@@ -23,6 +23,9 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
   static constexpr float kTripValue = 0.98f;
   // Taken off the drain speed between a trip and the empty bar.
   static constexpr float kTrippedDrainRelief = 0.001f;
+  // The tire relief in force is at most this share of the car's slower speed, so the bar always
+  // fills at full throttle and always drains, tripped or not.
+  static constexpr float kMaxTireShareOfSpeed = 0.5f;
 
   // Ready to drift; gives its value at once to a new subscriber, then only on change.
   const engine::ReadOnlyReactiveProperty<bool>& onEngineLimiterStateChanged() const {
@@ -35,6 +38,8 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
   // The current car's limiter speeds, whenever a drift car model is attached.
   void Initialize(float decreaseSpeed, float fillSpeed);
   void ChangeTireUpgradeValue(float tireUpgradeValue) { _tireUpgradeValue = tireUpgradeValue; }
+  // The most tire relief the current car takes.
+  float MaxTireUpgradeValue() const;
   void SetTuningHoodValue(float value) { _tuningHoodLimiter = value; }
   void SetAirventValue(float value) { _tuningAirventLimiter = value; }
   // Empties the bar; it is redrawn by the next frame's step.
@@ -42,6 +47,9 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
   void SetReadyToDrift(bool isReady) { _isReadyToDrift = isReady; }
   void IncreaseBarValue();
   void DecreaseBarValue();
+  // What one frame of acceleration adds to the bar, and one frame without takes off it.
+  float FillStep() const;
+  float DrainStep() const;
   // The trip and re-arm test: runs at once, then lives one more frame.
   engine::Routine CheckEngineLimit();
 
@@ -56,6 +64,8 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
 
  private:
   void ApplyStep(float delta);
+  // The tire value within the car's bound.
+  float TireRelief() const;
 
   DriftCarController* _driftCarController = nullptr;
   UiController* _uiController = nullptr;

@@ -77,9 +77,12 @@ class Component : public Object {
   bool wantsFixedUpdate_ = true;
 };
 
+// Base is Component, or a game class derived from it that several behaviours share.
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
  public:
+  using Base::Base;
+
   std::unique_ptr<Component> Clone() const override {
     if constexpr (std::is_copy_constructible_v<Derived>) {
       return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -7,7 +7,12 @@
 
 namespace tl {
 
-void CarUpgradeService::UpgradeValues() { tireUpgrade->UpdateValues(); }
+void CarUpgradeService::UpgradeValues() {
+  tireUpgrade->UpdateText();
+  powerUpgrade->UpdateText();
+  incomeUpgrade->UpdateText();
+  tireUpgrade->UpdateValues();
+}
 
 void CarUpgradeService::DescribeFields(engine::Fields<CarUpgradeService>& fields) {
   fields.Link("tireUpgrade", &CarUpgradeService::tireUpgrade);

@@ -17,7 +17,8 @@ class CarUpgradeService : public engine::Behaviour<CarUpgradeService> {
   PowerUpgrade* powerUpgrade = nullptr;
   IncomeUpgrade* incomeUpgrade = nullptr;
 
-  // Hands the league's tire value to the engine limiter.
+  // After a league change: the three buttons show the new league's levels and prices, and the
+  // engine limiter takes its tire value.
   void UpgradeValues();
 };
 

@@ -1,16 +1,31 @@
 #include "progression/IncomeUpgrade.h"
 
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "progression/LeagueControlService.h"
 
 namespace tl {
 
-void IncomeUpgrade::Construct(LeagueControlService& leagueControlService) {
-  _leagueControlService = &leagueControlService;
+void IncomeUpgrade::DescribeFields(engine::Fields<IncomeUpgrade>& fields) {
+  DescribeUpgradeFields(fields);
+}
+
+IncomeUpgrade::IncomeUpgrade() : Behaviour("Income", "income", "drift_income_upgrade") {}
+
+void IncomeUpgrade::Construct(LeagueControlService& leagueControlService,
+                              NitroHandler& nitroHandler) {
+  ConstructUpgrade(leagueControlService, nitroHandler);
 }
 
 float IncomeUpgrade::incomeUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(_leagueControlService->LeagueKey("IncomeUpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(Key("UpgradeValue"), 0);
+}
+
+void IncomeUpgrade::RaiseValues() {
+  engine::PlayerPrefs::SetFloat(
+      Key("UpgradeValue"), incomeUpgradeValue() + _leagueControlService->GetIncomeIncreaseValue());
 }
 
 }  // namespace tl

@@ -1,24 +1,29 @@
-// The income upgrade of the drift screen. Its value is saved per league (the current league's
-// name appended to the key), so every read follows a league change at once.
+// The income upgrade of the home screen: each level adds the league's income increase to every
+// drift earning tick. Its values are saved per league.
 #pragma once
 
-#include <string>
-
-#include "engine/Component.h"
+#include "progression/CarUpgrade.h"
 
 namespace tl {
 
 class LeagueControlService;
+class NitroHandler;
 
-class IncomeUpgrade : public engine::Behaviour<IncomeUpgrade> {
+class IncomeUpgrade : public engine::Behaviour<IncomeUpgrade, CarUpgrade> {
  public:
-  void Construct(LeagueControlService& leagueControlService);
+  IncomeUpgrade();
+
+  static void DescribeFields(engine::Fields<IncomeUpgrade>& fields);
+
+  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler);
 
   // Extra drift income per earning tick.
   float incomeUpgradeValue() const;
 
- private:
-  LeagueControlService* _leagueControlService = nullptr;
+  float upgradeValue() const override { return incomeUpgradeValue(); }
+
+ protected:
+  void RaiseValues() override;
 };
 
 }  // namespace tl

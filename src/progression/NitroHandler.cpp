@@ -36,6 +36,11 @@ void NitroHandler::UseNitro() {
   UpdateText();
 }
 
+void NitroHandler::IncreaseNitroCount() {
+  SetNitroCount(nitroCount() + 1);
+  UpdateText();
+}
+
 void NitroHandler::WriteSnapshot(nlohmann::json& game) const { game["nitro"] = nitroCount(); }
 
 void NitroHandler::DescribeFields(engine::Fields<NitroHandler>& fields) {

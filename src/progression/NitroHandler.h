@@ -33,6 +33,8 @@ class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSour
 
   // Spends a charge only when one is in stock and the car can take it now.
   void UseNitro();
+  // One more charge (a completed rewarded advertisement), shown at once.
+  void IncreaseNitroCount();
   // Shows the stock on the button.
   void UpdateText();
 

@@ -1,26 +1,40 @@
-// The tire upgrade of the drift screen: relief for the engine limiter. Its value is saved per
-// league (the current league's name appended to the key).
+// The tire upgrade of the home screen: relief for the engine limiter, which fills and drains
+// more slowly by 0.002 a level. The limiter takes the stored value on the upgrade's first frame,
+// after each purchase and after each league change. The upgrade stops at the most relief the
+// league's car takes (EngineLimiter::MaxTireUpgradeValue), so a tripped bar always drains.
 #pragma once
 
-#include <string>
-
-#include "engine/Component.h"
+#include "progression/CarUpgrade.h"
 
 namespace tl {
 
-class LeagueControlService;
 class EngineLimiter;
+class LeagueControlService;
+class NitroHandler;
 
-class TireUpgrade : public engine::Behaviour<TireUpgrade> {
+class TireUpgrade : public engine::Behaviour<TireUpgrade, CarUpgrade> {
  public:
-  void Construct(LeagueControlService& leagueControlService, EngineLimiter& engineLimiter);
+  static constexpr float kTireUpgradeValuePerLevel = 0.002f;
+
+  TireUpgrade();
+
+  static void DescribeFields(engine::Fields<TireUpgrade>& fields);
+
+  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler,
+                 EngineLimiter& engineLimiter);
 
   float tireUpgradeValue() const;
   // Hands the stored value to the engine limiter.
   void UpdateValues();
 
+  float upgradeValue() const override { return tireUpgradeValue(); }
+
+ protected:
+  void Start() override;
+  void RaiseValues() override;
+  bool IsMaxLevel() const override;
+
  private:
-  LeagueControlService* _leagueControlService = nullptr;
   EngineLimiter* _engineLimiter = nullptr;
 };
 

@@ -18,9 +18,12 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "progression/EndRaceScreen.h"
+#include "progression/LeagueControlService.h"
 #include "progression/Money.h"
 #include "progression/SdkEventHandler.h"
+#include "screens/ContentClamper.h"
 #include "screens/LoadingScreenService.h"
 #include "screens/SpeedUnitService.h"
 #include "screens/TutorialControlService.h"
@@ -36,8 +39,27 @@ constexpr float kDefaultIdealRpm = 5300;
 constexpr float kZoneMinRpm = 900;
 constexpr float kZoneMaxRpm = 7000;
 
+// Durations of the home screen's slides, seconds.
+constexpr float kSlideIn = 1;
+constexpr float kSlideOut = 0.1f;
+constexpr float kPanelSlide = 1;
+constexpr float kTuningSlide = 0.3f;
+constexpr float kFadeSeconds = 0.5f;
+// The loading overlay's alpha while it darkens the screen.
+constexpr float kFadedAlpha = 0.3f;
+
+constexpr engine::Ease kLinear = engine::Ease::Linear;
+
 void TurnAboutScreenAxis(engine::Transform& transform, float degrees) {
   transform.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+}
+
+engine::ui::RectTransform* RectOf(const engine::Component& component) {
+  return component.gameObject().GetComponent<engine::ui::RectTransform>();
+}
+
+void Show(const engine::Component& component, bool shown) {
+  component.gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -61,12 +83,26 @@ void UiController::Construct(
   _leagueControlService = &leagueControlService;
   _tutorialControlService = &tutorialControlService;
   _sdkEventHandler = &sdkEventHandler;
-  _dragButtonRectTransform = dragButton->gameObject().GetComponent<engine::ui::RectTransform>();
+  _tuningOpenPanelButtonRectTransform = RectOf(*tuningOpenPanelButton);
+  _upgradeIncomeButtonRectTransform = RectOf(*upgradeIncomeButton);
+  _upgradePowerButtonRectTransform = RectOf(*upgradePowerButton);
+  _upgradeTireButtonRectTransform = RectOf(*upgradeTireButton);
+  _maxSpeedButtonRectTransform = RectOf(*maxSpeedButton);
+  _x2IncomeButtonRectTransform = RectOf(*x2IncomeButton);
+  _maxTireButtonRectTransform = RectOf(*maxTireButton);
+  _settingButtonRectTransform = RectOf(*settingButton);
+  _moneyPanelRectTransform = RectOf(*moneyPanel);
+  _dragButtonRectTransform = RectOf(*dragButton);
 }
 
 void UiController::Awake() {
   tapToStart->onClick.AddListener([this] { TapToStart(); });
+  closeSettingButton->onClick.AddListener([this] { CloseSettingPanel(); });
+  settingButton->onClick.AddListener([this] { OpenSettingPanel(); });
   dragButton->onClick.AddListener([this] { StartDragButton(); });
+  tuningOpenPanelButton->onClick.AddListener([this] { OpenTuningPanel(); });
+  closeTuningPanelButton->onClick.AddListener([this] { CloseTuningPanel(); });
+  closeNextLeagueClosedPopUpButton->onClick.AddListener([this] { HideCloseNextLeaguePopUp(); });
   // The speed lines rest at no strength until a race moves them.
   SetSpeedLineEffectToDefault();
 }
@@ -99,14 +135,197 @@ void UiController::StartDriftButton(bool withLoadingScreen) {
   _driftRaceController->StartDriftRace();
 }
 
+engine::Tween UiController::Slide(engine::ui::RectTransform& rect, Axis axis, float to,
+                                  float seconds, engine::Ease ease) {
+  engine::Tween& running = _slides[{&rect, axis}];
+  running.Kill();
+  running = axis == Axis::X ? engine::ui::DOAnchorPosX(rect, to, seconds)
+                            : engine::ui::DOAnchorPosY(rect, to, seconds);
+  running.SetEase(ease);
+  return running;
+}
+
+void UiController::ShowTopUi() {
+  if (_tutorialControlService->isTutorial()) {
+    Show(*settingButton, true);
+    Slide(*_settingButtonRectTransform, Axis::Y, -150, kSlideIn);
+  }
+  Show(*levelPanels, true);
+  Slide(*levelPanels, Axis::Y, -175, kSlideIn);
+}
+
+void UiController::ShowSideUi() {
+  Show(*moneyPanel, true);
+  Show(*dragButton, true);
+  Slide(*_moneyPanelRectTransform, Axis::X, 100, kSlideIn, kLinear);
+  Slide(*_dragButtonRectTransform, Axis::X, -159, kSlideIn, kLinear).OnComplete([this] {
+    _tutorialControlService->EnableHandAfterFirstStartGame();
+  });
+  if (!_tutorialControlService->isTutorial()) return;
+  tuningPanel->SetActive(true);
+  sideRewardsPanel->SetActive(true);
+  for (engine::ui::Button* button :
+       {tuningOpenPanelButton, maxSpeedButton, maxTireButton, x2IncomeButton}) {
+    Show(*button, true);
+  }
+  // The boost buttons follow one another in.
+  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, 64, kSlideIn, kLinear);
+  Slide(*_maxSpeedButtonRectTransform, Axis::X, -125, 1.2f, kLinear);
+  Slide(*_maxTireButtonRectTransform, Axis::X, -125, 1.4f, kLinear);
+  Slide(*_x2IncomeButtonRectTransform, Axis::X, -125, 1.6f, kLinear);
+}
+
+void UiController::ShowBottomUi() {
+  leagueButtons->SetActive(true);
+  upgradesPanel->SetActive(true);
+  if (_tutorialControlService->isTutorialHandAfterFirstStartGame()) {
+    Slide(*_upgradePowerButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
+    Slide(*driftLimitBar, Axis::Y, 665, kSlideIn, engine::Ease::OutBack);
+  }
+  if (_tutorialControlService->isTutorial()) {
+    Slide(*nextLeagueButton, Axis::X, 400, kSlideIn, kLinear);
+    Slide(*previousLeagueButton, Axis::X, -400, kSlideIn, kLinear);
+    Slide(*_upgradeTireButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
+    Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
+  }
+}
+
+void UiController::HideTopUi() {
+  Show(*settingButton, false);
+  Slide(*_settingButtonRectTransform, Axis::Y, 300, kSlideOut);
+  Show(*levelPanels, false);
+  Slide(*levelPanels, Axis::Y, 300, kSlideOut);
+}
+
+void UiController::HideSideUi() {
+  // The boost buttons stay active, only off screen: their timers keep running.
+  tuningPanel->SetActive(false);
+  Show(*moneyPanel, false);
+  Show(*tuningOpenPanelButton, false);
+  Show(*dragButton, false);
+  Slide(*_moneyPanelRectTransform, Axis::X, -100, kSlideOut);
+  Slide(*_dragButtonRectTransform, Axis::X, 300, kSlideOut);
+  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, -100, kSlideOut);
+  Slide(*_maxSpeedButtonRectTransform, Axis::X, 300, kSlideOut);
+  Slide(*_maxTireButtonRectTransform, Axis::X, 300, kSlideOut);
+  Slide(*_x2IncomeButtonRectTransform, Axis::X, 300, kSlideOut);
+}
+
+void UiController::HideBottomUi() {
+  leagueButtons->SetActive(false);
+  upgradesPanel->SetActive(false);
+  Slide(*_upgradeTireButtonRectTransform, Axis::Y, -300, kSlideOut);
+  Slide(*_upgradePowerButtonRectTransform, Axis::Y, -300, kSlideOut);
+  Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, -300, kSlideOut);
+  Slide(*nextLeagueButton, Axis::X, 800, kSlideOut);
+  Slide(*previousLeagueButton, Axis::X, -800, kSlideOut);
+  Slide(*driftLimitBar, Axis::Y, -2000, kSlideOut);
+}
+
+void UiController::ShowAllUi() {
+  ShowTopUi();
+  ShowSideUi();
+  ShowBottomUi();
+}
+
+void UiController::HideAllUi() {
+  HideTopUi();
+  HideSideUi();
+  HideBottomUi();
+}
+
+void UiController::EnableUiAnimation() {
+  ShowTopUi();
+  ShowBottomUi();
+  ShowSideUi();
+}
+
+void UiController::OpenSettingPanel() {
+  _sdkEventHandler->ShowInterstitialAd("open_settings");
+  HideTopUi();
+  HideSideUi();
+  HideBottomUi();
+  settingBackGround->SetActive(true);
+  Slide(*settingPanel, Axis::Y, 0, kPanelSlide, kLinear);
+}
+
+void UiController::CloseSettingPanel() {
+  settingBackGround->SetActive(false);
+  Slide(*settingPanel, Axis::Y, 2000, kPanelSlide, kLinear);
+  ShowBottomUi();
+  ShowTopUi();
+  ShowSideUi();
+}
+
+void UiController::OpenTuningPanel() {
+  _sdkEventHandler->ShowInterstitialAd("open_tuning");
+  _tutorialControlService->DisableHand();
+  Slide(*_upgradeTireButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear);
+  Slide(*_upgradePowerButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear);
+  Slide(*_upgradeIncomeButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear)
+      .OnComplete([this] {
+        tuningBarPanel->SetActive(true);
+        Slide(*tuningBar, Axis::X, 0, kTuningSlide, kLinear);
+      });
+}
+
+void UiController::CloseTuningPanel() {
+  Slide(*tuningBar, Axis::X, 2000, kTuningSlide, kLinear).OnComplete([this] {
+    Slide(*_upgradeTireButtonRectTransform, Axis::X, -300, kTuningSlide, kLinear);
+    Slide(*_upgradePowerButtonRectTransform, Axis::X, 0, kTuningSlide, kLinear);
+    Slide(*_upgradeIncomeButtonRectTransform, Axis::X, 300, kTuningSlide, kLinear);
+    tuningBarPanel->SetActive(false);
+    tuningBarContentClamper->SetDefaultValue();
+  });
+}
+
+void UiController::ShowCloseNextLeaguePopUp() {
+  nextLeagueClosedPopUpCurrentLeagueImage->SetSprite(
+      _leagueControlService->GetCurrentLeagueImageForPopUp());
+  nextLeagueClosedPopUpNextLeagueImage->SetSprite(
+      _leagueControlService->GetNextLeagueImageForPopUp());
+  nextLeagueClosedPopUpPanel->SetActive(true);
+  nextLeagueClosedPopUpText->SetText("Beat level " +
+                                     std::to_string(_leagueControlService->GetLevelForUpLeague()) +
+                                     " to reach next league");
+  Slide(*nextLeagueClosedPopUp, Axis::Y, 0, kPanelSlide, kLinear);
+}
+
+void UiController::HideCloseNextLeaguePopUp() {
+  Slide(*nextLeagueClosedPopUp, Axis::Y, 2000, kPanelSlide, kLinear).OnComplete([this] {
+    nextLeagueClosedPopUpPanel->SetActive(false);
+  });
+}
+
+engine::Tween UiController::FadeIn() {
+  Show(*loadEnvironmentImage, true);
+  _fade.Kill();
+  _fade = engine::ui::DOFade(*loadEnvironmentImage, kFadedAlpha, kFadeSeconds);
+  return _fade;
+}
+
+engine::Tween UiController::FadeOut() {
+  _fade.Kill();
+  _fade = engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
+    Show(*loadEnvironmentImage, false);
+  });
+  return _fade;
+}
+
+void UiController::InteractableInfinityTireMode(bool state) { infinityBarFill->SetActive(state); }
+
 void UiController::CalculateRaceChallengeState() {
   const float player = _driftRaceController->GetCurrentPlayerTorque();
   const float ai = _dragRaceController->GetCurrentAiTorque();
   const float gap = ai - player;
-  // The bounds themselves belong to no state: a gap of exactly 50 or -300 keeps the label.
-  if (gap > 50) SetRaceChallengeState(RaceDifficulty::Impossible);
-  if (gap > -300 && gap < 50) SetRaceChallengeState(RaceDifficulty::Challenge);
-  if (gap < -300) SetRaceChallengeState(RaceDifficulty::Easy);
+  // The three ranges meet, so every gap names a state (50 and -300 are a challenge).
+  if (gap > 50) {
+    SetRaceChallengeState(RaceDifficulty::Impossible);
+  } else if (gap >= -300) {
+    SetRaceChallengeState(RaceDifficulty::Challenge);
+  } else {
+    SetRaceChallengeState(RaceDifficulty::Easy);
+  }
   if (player > ai + 50) _tutorialControlService->EnableWindowAfterCompleteUpgrade();
 }
 
@@ -189,6 +408,7 @@ void UiController::TapToStart() {
   _driftRaceController->InputSubscription();
   tapToStart->gameObject().SetActive(false);
   CalculateRaceChallengeState();
+  EnableUiAnimation();
 }
 
 void UiController::UpdateBarAmountValue(float value) { barFill->SetFillAmount(value); }
@@ -204,23 +424,56 @@ void UiController::SetSpeedTextToDriftLimitBar(float value) {
 }
 
 void UiController::DescribeFields(engine::Fields<UiController>& fields) {
+  fields.Link("driftLimitBarText", &UiController::driftLimitBarText);
   fields.Link("countdownText", &UiController::countdownText);
+  fields.Link("nextLeagueClosedPopUpText", &UiController::nextLeagueClosedPopUpText);
   fields.Link("raceDifficultyText", &UiController::raceDifficultyText);
   fields.Link("greenZoneImage", &UiController::greenZoneImage);
+  fields.Link("loadEnvironmentImage", &UiController::loadEnvironmentImage);
+  fields.Link("nextLeagueClosedPopUpCurrentLeagueImage",
+              &UiController::nextLeagueClosedPopUpCurrentLeagueImage);
+  fields.Link("nextLeagueClosedPopUpNextLeagueImage",
+              &UiController::nextLeagueClosedPopUpNextLeagueImage);
   fields.Link("dragSpeedLineEffect", &UiController::dragSpeedLineEffect);
   fields.Link("dragNitroEffect", &UiController::dragNitroEffect);
+  fields.Link("settingButton", &UiController::settingButton);
+  fields.Link("closeTuningPanelButton", &UiController::closeTuningPanelButton);
+  fields.Link("closeSettingButton", &UiController::closeSettingButton);
+  fields.Link("tapToStart", &UiController::tapToStart);
   fields.Link("dragButton", &UiController::dragButton);
+  fields.Link("maxSpeedButton", &UiController::maxSpeedButton);
+  fields.Link("maxTireButton", &UiController::maxTireButton);
+  fields.Link("x2IncomeButton", &UiController::x2IncomeButton);
+  fields.Link("upgradeTireButton", &UiController::upgradeTireButton);
+  fields.Link("upgradePowerButton", &UiController::upgradePowerButton);
+  fields.Link("upgradeIncomeButton", &UiController::upgradeIncomeButton);
+  fields.Link("tuningOpenPanelButton", &UiController::tuningOpenPanelButton);
+  fields.Link("closeNextLeagueClosedPopUpButton", &UiController::closeNextLeagueClosedPopUpButton);
+  fields.Link("nextLeagueButton", &UiController::nextLeagueButton);
+  fields.Link("previousLeagueButton", &UiController::previousLeagueButton);
+  fields.Link("moneyPanel", &UiController::moneyPanel);
+  fields.Link("nextLeagueClosedPopUpPanel", &UiController::nextLeagueClosedPopUpPanel);
+  fields.Link("nextLeagueClosedPopUp", &UiController::nextLeagueClosedPopUp);
+  fields.Link("tuningBarPanel", &UiController::tuningBarPanel);
+  fields.Link("tuningPanel", &UiController::tuningPanel);
+  fields.Link("leagueButtons", &UiController::leagueButtons);
   fields.Link("driftPanel", &UiController::driftPanel);
   fields.Link("dragPanel", &UiController::dragPanel);
+  fields.Link("settingBackGround", &UiController::settingBackGround);
+  fields.Link("upgradesPanel", &UiController::upgradesPanel);
+  fields.Link("sideRewardsPanel", &UiController::sideRewardsPanel);
   fields.Link("dragBarsPanel", &UiController::dragBarsPanel);
+  fields.Link("settingPanel", &UiController::settingPanel);
+  fields.Link("levelPanels", &UiController::levelPanels);
+  fields.Link("driftLimitBar", &UiController::driftLimitBar);
+  fields.Link("tuningBar", &UiController::tuningBar);
+  fields.Link("tuningBarContentClamper", &UiController::tuningBarContentClamper);
+  fields.Link("infinityBarFill", &UiController::infinityBarFill);
+  fields.Link("barFill", &UiController::barFill);
   fields.Link("dragBarPlayer", &UiController::dragBarPlayer);
   fields.Link("dragBarPlayerMark", &UiController::dragBarPlayerMark);
   fields.Link("dragBarOpponent", &UiController::dragBarOpponent);
   fields.Link("endRaceScreen", &UiController::endRaceScreen);
-  fields.Link("tapToStart", &UiController::tapToStart);
-  fields.Link("moneyPanel", &UiController::moneyPanel);
-  fields.Link("barFill", &UiController::barFill);
-  fields.Link("driftLimitBarText", &UiController::driftLimitBarText);
 }
 
 }  // namespace tl

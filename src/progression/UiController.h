@@ -1,13 +1,22 @@
 // The home screen's layout and the one place that switches between drift mode and a drag race.
+// It slides the home screen's three groups in and out (top: settings button and level strip;
+// side: money panel, race button, tuning button and the boost buttons; bottom: league buttons,
+// upgrade buttons and the drift limit bar), opens and closes the settings and tuning panels and
+// the locked-league popup, and darkens the screen while a drift arena loads. Before the first
+// win only part of the home screen slides in (the tutorial's flags decide which).
+//
 // The drag button leaves drift mode and starts a race; the end-of-race screen comes back through
 // StartDriftButton. The controller also owns the drag HUD's countdown, progress bars, shift-zone
 // marker, speed lines and nitro overlay, which the drive models and the race flow write every
 // frame, and labels the coming race as easy, challenging or impossible.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
+#include "engine/Ease.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -25,6 +34,7 @@ namespace tl {
 class CameraFollow;
 class CameraStateChanger;
 class CarStatsUI;
+class ContentClamper;
 class DragRaceController;
 class DriftRaceController;
 class EndRaceScreen;
@@ -47,18 +57,48 @@ class UiController : public engine::Behaviour<UiController> {
 
   engine::ui::Text* driftLimitBarText = nullptr;
   engine::ui::Text* countdownText = nullptr;
+  engine::ui::Text* nextLeagueClosedPopUpText = nullptr;
   engine::ui::Text* raceDifficultyText = nullptr;
   engine::ui::Image* greenZoneImage = nullptr;
+  engine::ui::Image* loadEnvironmentImage = nullptr;
+  engine::ui::Image* nextLeagueClosedPopUpCurrentLeagueImage = nullptr;
+  engine::ui::Image* nextLeagueClosedPopUpNextLeagueImage = nullptr;
   engine::ui::Image* dragSpeedLineEffect = nullptr;
   engine::ui::Image* dragNitroEffect = nullptr;
+  engine::ui::Button* settingButton = nullptr;
+  engine::ui::Button* closeTuningPanelButton = nullptr;
+  engine::ui::Button* closeSettingButton = nullptr;
   engine::ui::Button* tapToStart = nullptr;
   engine::ui::Button* dragButton = nullptr;
+  engine::ui::Button* maxSpeedButton = nullptr;
+  engine::ui::Button* maxTireButton = nullptr;
+  engine::ui::Button* x2IncomeButton = nullptr;
+  engine::ui::Button* upgradeTireButton = nullptr;
+  engine::ui::Button* upgradePowerButton = nullptr;
+  engine::ui::Button* upgradeIncomeButton = nullptr;
+  engine::ui::Button* tuningOpenPanelButton = nullptr;
+  // The popup's own close button.
+  engine::ui::Button* closeNextLeagueClosedPopUpButton = nullptr;
+  engine::ui::RectTransform* nextLeagueButton = nullptr;
+  engine::ui::RectTransform* previousLeagueButton = nullptr;
   Money* moneyPanel = nullptr;
+  engine::GameObject* nextLeagueClosedPopUpPanel = nullptr;
+  engine::ui::RectTransform* nextLeagueClosedPopUp = nullptr;
+  engine::GameObject* tuningBarPanel = nullptr;
+  engine::GameObject* tuningPanel = nullptr;
+  engine::GameObject* leagueButtons = nullptr;
   engine::GameObject* driftPanel = nullptr;
   engine::GameObject* dragPanel = nullptr;
+  engine::GameObject* settingBackGround = nullptr;
+  engine::GameObject* upgradesPanel = nullptr;
+  engine::GameObject* sideRewardsPanel = nullptr;
   engine::GameObject* dragBarsPanel = nullptr;
+  engine::ui::RectTransform* settingPanel = nullptr;
   engine::ui::RectTransform* levelPanels = nullptr;
   engine::ui::RectTransform* driftLimitBar = nullptr;
+  engine::ui::RectTransform* tuningBar = nullptr;
+  ContentClamper* tuningBarContentClamper = nullptr;
+  engine::GameObject* infinityBarFill = nullptr;
   engine::ui::Image* barFill = nullptr;
   engine::ui::Image* dragBarPlayer = nullptr;
   engine::ui::Image* dragBarPlayerMark = nullptr;
@@ -78,6 +118,35 @@ class UiController : public engine::Behaviour<UiController> {
   // Mode switches.
   void StartDragButton();
   void StartDriftButton(bool withLoadingScreen);
+
+  // The home screen's groups. A group slides to its place over about a second and slides out in
+  // a tenth; a slide started on an element stops the one still running on it, on the same axis.
+  void ShowTopUi();
+  void ShowSideUi();
+  void ShowBottomUi();
+  void HideTopUi();
+  void HideSideUi();
+  void HideBottomUi();
+  void ShowAllUi();
+  void HideAllUi();
+  // The home screen's first appearance, after tap to start.
+  void EnableUiAnimation();
+
+  // Panels: the settings panel replaces the home screen's groups; the tuning bar takes the
+  // upgrade buttons' place.
+  void OpenSettingPanel();
+  void CloseSettingPanel();
+  void OpenTuningPanel();
+  void CloseTuningPanel();
+  // "Beat level N to reach next league", with the pictures of this league and the next.
+  void ShowCloseNextLeaguePopUp();
+  void HideCloseNextLeaguePopUp();
+  // The overlay that darkens the screen while a drift arena loads: in to 0.3 alpha, out to 0 and
+  // hidden, each over half a second. The returned tween is the one running.
+  engine::Tween FadeIn();
+  engine::Tween FadeOut();
+  // The limit bar's unlimited look, while the tire boost runs.
+  void InteractableInfinityTireMode(bool state);
 
   // The difficulty label for the coming race, from the gap between the opponent's torque and
   // the player's.
@@ -113,11 +182,9 @@ class UiController : public engine::Behaviour<UiController> {
   // The tap-to-start button: the drift car starts listening to the finger.
   void TapToStart();
 
-  // The home screen's groups are not built yet: showing them all shows nothing, and the tuning
-  // button's place is the race button's.
-  void ShowAllUi() {}
+  // Where the tutorial's hand points.
   engine::ui::RectTransform* GetRectTransformOfTuningButton() const {
-    return _dragButtonRectTransform;
+    return _tuningOpenPanelButtonRectTransform;
   }
   engine::ui::RectTransform* GetRectTransformOfStartDragButton() const {
     return _dragButtonRectTransform;
@@ -128,6 +195,22 @@ class UiController : public engine::Behaviour<UiController> {
   void OnDestroy() override;
 
  private:
+  enum class Axis { X, Y };
+
+  // Moves the element's anchored position along one axis, stopping its running slide on that
+  // axis first.
+  engine::Tween Slide(engine::ui::RectTransform& rect, Axis axis, float to, float seconds,
+                      engine::Ease ease = engine::kDefaultEase);
+
+  engine::ui::RectTransform* _tuningOpenPanelButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _upgradeIncomeButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _upgradePowerButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _upgradeTireButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _maxSpeedButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _x2IncomeButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _maxTireButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _settingButtonRectTransform = nullptr;
+  engine::ui::RectTransform* _moneyPanelRectTransform = nullptr;
   engine::ui::RectTransform* _dragButtonRectTransform = nullptr;
 
   TutorialControlService* _tutorialControlService = nullptr;
@@ -143,6 +226,8 @@ class UiController : public engine::Behaviour<UiController> {
   CarStatsUI* _carStatsUI = nullptr;
 
   int _slider;
+  std::map<std::pair<const engine::ui::RectTransform*, Axis>, engine::Tween> _slides;
+  engine::Tween _fade;
 };
 
 }  // namespace tl

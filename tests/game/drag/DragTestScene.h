@@ -36,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "progression/LeagueControlService.h"
+#include "progression/NitroHandler.h"
 #include "progression/PowerUpgrade.h"
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
@@ -76,7 +77,6 @@ class DragScene : public testing::Test {
     services.SetActive(false);
     league = &services.AddComponent<tl::LeagueControlService>();
     power = &services.AddComponent<tl::PowerUpgrade>();
-    power->Construct(*league);
     audio = &services.AddComponent<tl::AudioService>();
     audio->audioSource = &services.AddComponent<engine::AudioSource>();
     tutorial = &services.AddComponent<tl::TutorialControlService>();
@@ -84,6 +84,7 @@ class DragScene : public testing::Test {
     tutorial->thirdDragTutorial = &services.CreateChild("thirdDragTutorial");
     follow = &services.AddComponent<tl::CameraFollow>();
     uiController = &services.AddComponent<tl::UiController>();
+    power->Construct(*league, services.AddComponent<tl::NitroHandler>(), *uiController);
     uiController->dragBarPlayer = &engine::ui::CreateImage(services, "dragBarPlayer");
     uiController->dragBarPlayerMark = &engine::ui::CreateImage(services, "dragBarPlayerMark");
     uiController->dragBarOpponent = &engine::ui::CreateImage(services, "dragBarOpponent");

@@ -50,6 +50,7 @@
 #include "progression/LeagueControlService.h"
 #include "progression/LevelPanelSwitcher.h"
 #include "progression/Money.h"
+#include "progression/NitroHandler.h"
 #include "progression/PowerUpgrade.h"
 #include "progression/SdkEventHandler.h"
 #include "progression/SpeedReward.h"
@@ -158,6 +159,13 @@ struct DriftRig {
     auto& tutorial = Stand<tl::TutorialControlService>();
     uiController = &Stand<tl::UiController>();
     uiController->dragButton = &ui::CreateButton(standObject, "standDragButton");
+    for (ui::Button** button :
+         {&uiController->tuningOpenPanelButton, &uiController->upgradeIncomeButton,
+          &uiController->upgradePowerButton, &uiController->upgradeTireButton,
+          &uiController->maxSpeedButton, &uiController->x2IncomeButton,
+          &uiController->maxTireButton, &uiController->settingButton}) {
+      *button = &ui::CreateButton(standObject, "standButton");
+    }
     barFill = &ui::CreateImage(standObject, "barFill");
     driftLimitBarText = &ui::CreateText(standObject, "driftLimitBarText");
     uiController->barFill = barFill;
@@ -181,9 +189,11 @@ struct DriftRig {
     limiter = &services.AddComponent<tl::EngineLimiter>();
     reward = &services.AddComponent<tl::DriftReward>();
     race = &services.AddComponent<tl::DriftRaceController>();
-    power = &services.AddComponent<tl::PowerUpgrade>();
-    income = &services.AddComponent<tl::IncomeUpgrade>();
-    auto& tire = services.AddComponent<tl::TireUpgrade>();
+    // The upgrades are only read here: no buttons of theirs run.
+    power = &Stand<tl::PowerUpgrade>();
+    income = &Stand<tl::IncomeUpgrade>();
+    auto& tire = Stand<tl::TireUpgrade>();
+    auto& nitro = Stand<tl::NitroHandler>();
     speedReward = &services.AddComponent<tl::SpeedReward>();
     incomeReward = &services.AddComponent<tl::IncomeReward>();
     auto& tuning = services.AddComponent<tl::CarTuningService>();
@@ -213,6 +223,7 @@ struct DriftRig {
     sdk = std::make_unique<tl::SdkEventHandler>(*league, levelPanels);
     input = std::make_unique<tl::PlayerInputService>();
     renderingSettings = std::make_unique<tl::RenderingSettings>();
+    uiController->moneyPanel = money;
     uiController->Construct(loadingScreen, Stand<tl::DragRaceController>(), *race,
                             Stand<tl::CameraStateChanger>(), Stand<tl::CameraFollow>(),
                             Stand<tl::CarStatsUI>(), speedUnit, Stand<tl::EndRaceScreen>(), *league,
@@ -222,9 +233,9 @@ struct DriftRig {
     limiter->Construct(*car, *uiController);
     reward->Construct(*car, *league, *income, *incomeReward);
     race->Construct(*car, *reward, modelLoader, *renderingSettings, tuning);
-    power->Construct(*league);
-    income->Construct(*league);
-    tire.Construct(*league, *limiter);
+    power->Construct(*league, nitro, *uiController);
+    income->Construct(*league, nitro);
+    tire.Construct(*league, nitro, *limiter);
     tuning.Construct(*league, audio);
     league->Construct(upgrades, *uiController, *race, *car, levelPanels, tutorial, *sdk);
   }

@@ -11,7 +11,7 @@ namespace {
 
 class UiControllerTest : public race_test::RaceGame {};
 
-TEST_F(UiControllerTest, TheRaceLabelFollowsTheTorqueGapAndItsBoundsKeepTheLastText) {
+TEST_F(UiControllerTest, EveryTorqueGapNamesARaceDifficultyBoundsIncluded) {
   Boot();
   tl::UiController& ui = Get<tl::UiController>();
   auto& label = Component<engine::ui::Text>("raceDifficultyText");
@@ -21,10 +21,10 @@ TEST_F(UiControllerTest, TheRaceLabelFollowsTheTorqueGapAndItsBoundsKeepTheLastT
     int gap;
     const char* shown;
   };
-  // Each case starts from the text the one before it left.
-  for (const Case& c : {Case{51, "IMPOSSIBLE!"}, Case{50, "IMPOSSIBLE!"}, Case{0, "CHALLENGE!"},
-                        Case{-300, "CHALLENGE!"}, Case{-301, "EASY!"}, Case{49, "CHALLENGE!"},
-                        Case{-299, "CHALLENGE!"}}) {
+  // Each bound follows a case that showed another state, so a stale label would show.
+  for (const Case& c :
+       {Case{51, "IMPOSSIBLE!"}, Case{50, "CHALLENGE!"}, Case{0, "CHALLENGE!"}, Case{-301, "EASY!"},
+        Case{-300, "CHALLENGE!"}, Case{51, "IMPOSSIBLE!"}, Case{-300, "CHALLENGE!"}}) {
     opponent.maxTorque = player + c.gap;
     ui.CalculateRaceChallengeState();
     EXPECT_EQ(label.text(), c.shown) << "gap " << c.gap;
