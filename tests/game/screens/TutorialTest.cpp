@@ -40,7 +40,9 @@ class TutorialTest : public race_test::RaceGame {
 };
 
 TEST_F(TutorialTest, TheFirstLossScriptsTheOpponentAndEachWindowOfAChainShowsOnce) {
-  Boot();
+  // A player who loses has started the game once: the race button's hand has had its turn, so
+  // the home screen sliding back in does not call it again.
+  Boot([] { engine::PlayerPrefs::SetInt("isTutorialHandAfterFirstStartGame", 1); });
   tutorial().EnableWindowAfterFirstLose();
   EXPECT_TRUE(Shown("dialogWindow"));
   EXPECT_TRUE(OverlayOn());
