@@ -331,6 +331,12 @@ void DragCarMovement::WriteSnapshot(nlohmann::json& game) const {
       {"greenZoneMin", _greenZoneMin}, {"greenZoneMax", _greenZoneMax},
       {"paused", _isOnPause},
   };
+  // What the power upgrade changes, once a car is loaded: the torque in force and the current
+  // gear's top speed (internal units).
+  if (!_carInfo) return;
+  game["drag"]["player"]["torque"] =
+      static_cast<float>(_carInfo->carStats->maxTorque) + _powerUpgrade->powerUpgradeValue();
+  game["drag"]["player"]["topSpeed"] = GearTopSpeed();
 }
 
 }  // namespace tl
