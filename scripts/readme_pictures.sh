@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Remakes the pictures at the top of the README from the screenshot scripts in tools/screens:
-# the home screen while drifting, a race in flight and the end-of-race screen. Run it after a
-# change of art; it builds the game if needed and plays each script in a window under Xvfb
-# (or on the desktop's own display when there is one) on a fresh save.
+# the home screen of a returning player while drifting, a race in flight and the end-of-race
+# screen. Run it after a change of art; it builds the game if needed and plays each script in a
+# window under Xvfb (or on the desktop's own display when there is one) on a fresh save; the home
+# screen is played on the save the won race left, so that every group of it is in.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" build >/dev/null
@@ -13,13 +14,13 @@ mkdir -p "$scratch/screens" "$here/docs/pictures"
 run() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
 }
-for script in drift drag_race; do
-  (cd "$scratch" && run "$here/build/torqueloop" --data-dir "$scratch/save-$script" --seed 1 \
+for script in drag_race home; do
+  (cd "$scratch" && run "$here/build/torqueloop" --data-dir "$scratch/save" --seed 1 \
     --script "$here/tools/screens/$script.txt")
 done
 
 # README name <- screenshot the script wrote
-cp "$scratch/screens/drift.png" "$here/docs/pictures/home.png"
+cp "$scratch/screens/home.png" "$here/docs/pictures/home.png"
 cp "$scratch/screens/race.png" "$here/docs/pictures/race.png"
 cp "$scratch/screens/end_race.png" "$here/docs/pictures/end_race.png"
 echo "docs/pictures: home.png race.png end_race.png"
