@@ -39,11 +39,11 @@ constexpr float kDefaultIdealRpm = 5300;
 constexpr float kZoneMinRpm = 900;
 constexpr float kZoneMaxRpm = 7000;
 
-// Durations of the home screen's slides, seconds.
-constexpr float kSlideIn = 1;
-constexpr float kSlideOut = 0.1f;
-constexpr float kPanelSlide = 1;
-constexpr float kTuningSlide = 0.3f;
+// How long the home screen's slides take.
+constexpr float kSlideInSeconds = 1;
+constexpr float kSlideOutSeconds = 0.1f;
+constexpr float kPanelSlideSeconds = 1;
+constexpr float kTuningSlideSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 // The loading overlay's alpha while it darkens the screen.
 constexpr float kFadedAlpha = 0.3f;
@@ -148,17 +148,17 @@ engine::Tween UiController::Slide(engine::ui::RectTransform& rect, Axis axis, fl
 void UiController::ShowTopUi() {
   if (_tutorialControlService->isTutorial()) {
     Show(*settingButton, true);
-    Slide(*_settingButtonRectTransform, Axis::Y, -150, kSlideIn);
+    Slide(*_settingButtonRectTransform, Axis::Y, -150, kSlideInSeconds);
   }
   Show(*levelPanels, true);
-  Slide(*levelPanels, Axis::Y, -175, kSlideIn);
+  Slide(*levelPanels, Axis::Y, -175, kSlideInSeconds);
 }
 
 void UiController::ShowSideUi() {
   Show(*moneyPanel, true);
   Show(*dragButton, true);
-  Slide(*_moneyPanelRectTransform, Axis::X, 100, kSlideIn, kLinear);
-  Slide(*_dragButtonRectTransform, Axis::X, -159, kSlideIn, kLinear).OnComplete([this] {
+  Slide(*_moneyPanelRectTransform, Axis::X, 100, kSlideInSeconds, kLinear);
+  Slide(*_dragButtonRectTransform, Axis::X, -159, kSlideInSeconds, kLinear).OnComplete([this] {
     _tutorialControlService->EnableHandAfterFirstStartGame();
   });
   if (!_tutorialControlService->isTutorial()) return;
@@ -169,7 +169,7 @@ void UiController::ShowSideUi() {
     Show(*button, true);
   }
   // The boost buttons follow one another in.
-  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, 64, kSlideIn, kLinear);
+  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, 64, kSlideInSeconds, kLinear);
   Slide(*_maxSpeedButtonRectTransform, Axis::X, -125, 1.2f, kLinear);
   Slide(*_maxTireButtonRectTransform, Axis::X, -125, 1.4f, kLinear);
   Slide(*_x2IncomeButtonRectTransform, Axis::X, -125, 1.6f, kLinear);
@@ -179,22 +179,22 @@ void UiController::ShowBottomUi() {
   leagueButtons->SetActive(true);
   upgradesPanel->SetActive(true);
   if (_tutorialControlService->isTutorialHandAfterFirstStartGame()) {
-    Slide(*_upgradePowerButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
-    Slide(*driftLimitBar, Axis::Y, 665, kSlideIn, engine::Ease::OutBack);
+    Slide(*_upgradePowerButtonRectTransform, Axis::Y, 380, kSlideInSeconds, kLinear);
+    Slide(*driftLimitBar, Axis::Y, 665, kSlideInSeconds, engine::Ease::OutBack);
   }
   if (_tutorialControlService->isTutorial()) {
-    Slide(*nextLeagueButton, Axis::X, 400, kSlideIn, kLinear);
-    Slide(*previousLeagueButton, Axis::X, -400, kSlideIn, kLinear);
-    Slide(*_upgradeTireButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
-    Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, 380, kSlideIn, kLinear);
+    Slide(*nextLeagueButton, Axis::X, 400, kSlideInSeconds, kLinear);
+    Slide(*previousLeagueButton, Axis::X, -400, kSlideInSeconds, kLinear);
+    Slide(*_upgradeTireButtonRectTransform, Axis::Y, 380, kSlideInSeconds, kLinear);
+    Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, 380, kSlideInSeconds, kLinear);
   }
 }
 
 void UiController::HideTopUi() {
   Show(*settingButton, false);
-  Slide(*_settingButtonRectTransform, Axis::Y, 300, kSlideOut);
+  Slide(*_settingButtonRectTransform, Axis::Y, 300, kSlideOutSeconds);
   Show(*levelPanels, false);
-  Slide(*levelPanels, Axis::Y, 300, kSlideOut);
+  Slide(*levelPanels, Axis::Y, 300, kSlideOutSeconds);
 }
 
 void UiController::HideSideUi() {
@@ -203,23 +203,23 @@ void UiController::HideSideUi() {
   Show(*moneyPanel, false);
   Show(*tuningOpenPanelButton, false);
   Show(*dragButton, false);
-  Slide(*_moneyPanelRectTransform, Axis::X, -100, kSlideOut);
-  Slide(*_dragButtonRectTransform, Axis::X, 300, kSlideOut);
-  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, -100, kSlideOut);
-  Slide(*_maxSpeedButtonRectTransform, Axis::X, 300, kSlideOut);
-  Slide(*_maxTireButtonRectTransform, Axis::X, 300, kSlideOut);
-  Slide(*_x2IncomeButtonRectTransform, Axis::X, 300, kSlideOut);
+  Slide(*_moneyPanelRectTransform, Axis::X, -100, kSlideOutSeconds);
+  Slide(*_dragButtonRectTransform, Axis::X, 300, kSlideOutSeconds);
+  Slide(*_tuningOpenPanelButtonRectTransform, Axis::X, -100, kSlideOutSeconds);
+  Slide(*_maxSpeedButtonRectTransform, Axis::X, 300, kSlideOutSeconds);
+  Slide(*_maxTireButtonRectTransform, Axis::X, 300, kSlideOutSeconds);
+  Slide(*_x2IncomeButtonRectTransform, Axis::X, 300, kSlideOutSeconds);
 }
 
 void UiController::HideBottomUi() {
   leagueButtons->SetActive(false);
   upgradesPanel->SetActive(false);
-  Slide(*_upgradeTireButtonRectTransform, Axis::Y, -300, kSlideOut);
-  Slide(*_upgradePowerButtonRectTransform, Axis::Y, -300, kSlideOut);
-  Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, -300, kSlideOut);
-  Slide(*nextLeagueButton, Axis::X, 800, kSlideOut);
-  Slide(*previousLeagueButton, Axis::X, -800, kSlideOut);
-  Slide(*driftLimitBar, Axis::Y, -2000, kSlideOut);
+  Slide(*_upgradeTireButtonRectTransform, Axis::Y, -300, kSlideOutSeconds);
+  Slide(*_upgradePowerButtonRectTransform, Axis::Y, -300, kSlideOutSeconds);
+  Slide(*_upgradeIncomeButtonRectTransform, Axis::Y, -300, kSlideOutSeconds);
+  Slide(*nextLeagueButton, Axis::X, 800, kSlideOutSeconds);
+  Slide(*previousLeagueButton, Axis::X, -800, kSlideOutSeconds);
+  Slide(*driftLimitBar, Axis::Y, -2000, kSlideOutSeconds);
 }
 
 void UiController::ShowAllUi() {
@@ -246,12 +246,12 @@ void UiController::OpenSettingPanel() {
   HideSideUi();
   HideBottomUi();
   settingBackGround->SetActive(true);
-  Slide(*settingPanel, Axis::Y, 0, kPanelSlide, kLinear);
+  Slide(*settingPanel, Axis::Y, 0, kPanelSlideSeconds, kLinear);
 }
 
 void UiController::CloseSettingPanel() {
   settingBackGround->SetActive(false);
-  Slide(*settingPanel, Axis::Y, 2000, kPanelSlide, kLinear);
+  Slide(*settingPanel, Axis::Y, 2000, kPanelSlideSeconds, kLinear);
   ShowBottomUi();
   ShowTopUi();
   ShowSideUi();
@@ -260,20 +260,20 @@ void UiController::CloseSettingPanel() {
 void UiController::OpenTuningPanel() {
   _sdkEventHandler->ShowInterstitialAd("open_tuning");
   _tutorialControlService->DisableHand();
-  Slide(*_upgradeTireButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear);
-  Slide(*_upgradePowerButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear);
-  Slide(*_upgradeIncomeButtonRectTransform, Axis::X, -2000, kTuningSlide, kLinear)
+  Slide(*_upgradeTireButtonRectTransform, Axis::X, -2000, kTuningSlideSeconds, kLinear);
+  Slide(*_upgradePowerButtonRectTransform, Axis::X, -2000, kTuningSlideSeconds, kLinear);
+  Slide(*_upgradeIncomeButtonRectTransform, Axis::X, -2000, kTuningSlideSeconds, kLinear)
       .OnComplete([this] {
         tuningBarPanel->SetActive(true);
-        Slide(*tuningBar, Axis::X, 0, kTuningSlide, kLinear);
+        Slide(*tuningBar, Axis::X, 0, kTuningSlideSeconds, kLinear);
       });
 }
 
 void UiController::CloseTuningPanel() {
-  Slide(*tuningBar, Axis::X, 2000, kTuningSlide, kLinear).OnComplete([this] {
-    Slide(*_upgradeTireButtonRectTransform, Axis::X, -300, kTuningSlide, kLinear);
-    Slide(*_upgradePowerButtonRectTransform, Axis::X, 0, kTuningSlide, kLinear);
-    Slide(*_upgradeIncomeButtonRectTransform, Axis::X, 300, kTuningSlide, kLinear);
+  Slide(*tuningBar, Axis::X, 2000, kTuningSlideSeconds, kLinear).OnComplete([this] {
+    Slide(*_upgradeTireButtonRectTransform, Axis::X, -300, kTuningSlideSeconds, kLinear);
+    Slide(*_upgradePowerButtonRectTransform, Axis::X, 0, kTuningSlideSeconds, kLinear);
+    Slide(*_upgradeIncomeButtonRectTransform, Axis::X, 300, kTuningSlideSeconds, kLinear);
     tuningBarPanel->SetActive(false);
     tuningBarContentClamper->SetDefaultValue();
   });
@@ -288,11 +288,11 @@ void UiController::ShowCloseNextLeaguePopUp() {
   nextLeagueClosedPopUpText->SetText("Beat level " +
                                      std::to_string(_leagueControlService->GetLevelForUpLeague()) +
                                      " to reach next league");
-  Slide(*nextLeagueClosedPopUp, Axis::Y, 0, kPanelSlide, kLinear);
+  Slide(*nextLeagueClosedPopUp, Axis::Y, 0, kPanelSlideSeconds, kLinear);
 }
 
 void UiController::HideCloseNextLeaguePopUp() {
-  Slide(*nextLeagueClosedPopUp, Axis::Y, 2000, kPanelSlide, kLinear).OnComplete([this] {
+  Slide(*nextLeagueClosedPopUp, Axis::Y, 2000, kPanelSlideSeconds, kLinear).OnComplete([this] {
     nextLeagueClosedPopUpPanel->SetActive(false);
   });
 }
