@@ -77,9 +77,10 @@ void CarUpgrade::UpdateText() {
 }
 
 void CarUpgrade::CheckInteractable() {
+  // A maxed upgrade shows "MAX" where its price was, and never the advertisement badge.
   const bool maxed = IsMaxLevel();
   const bool affordable = Money::Instance->realAmount() >= upgradeCost();
-  costPanel->SetActive(!maxed && affordable);
+  costPanel->SetActive(maxed || affordable);
   adsCost->SetActive(!maxed && !affordable);
 }
 

@@ -30,7 +30,7 @@ class CarUpgrade : public engine::Component, public SnapshotSource {
   engine::ui::Button* upgradeButton = nullptr;
   engine::ui::Text* level = nullptr;
   engine::ui::Text* cost = nullptr;
-  // Shown while the wallet holds the price.
+  // Shown while the wallet holds the price, and at the top level.
   engine::GameObject* costPanel = nullptr;
   // Shown while it does not.
   engine::GameObject* adsCost = nullptr;

@@ -157,7 +157,7 @@ TEST_F(CarUpgradeTest, TheTireUpgradeStopsWhereATrippedBarStillDrains) {
   Press("TireUpgrade.upgradeButton");
   EXPECT_NEAR(PlayerPrefs::GetFloat("TireUpgradeValueRookie"), bound, 1e-6);
   EXPECT_EQ(TextOf("TireUpgrade.cost"), "MAX");
-  EXPECT_FALSE(Shown("TireUpgrade.costPanel"));
+  EXPECT_TRUE(Shown("TireUpgrade.costPanel"));
   EXPECT_FALSE(Shown("TireUpgrade.adsCost"));
   const float money = Money();
   Press("TireUpgrade.upgradeButton");
