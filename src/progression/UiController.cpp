@@ -8,11 +8,13 @@
 #include "drag/CarStatsUI.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftRaceController.h"
+#include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -103,6 +105,9 @@ void UiController::Awake() {
   tuningOpenPanelButton->onClick.AddListener([this] { OpenTuningPanel(); });
   closeTuningPanelButton->onClick.AddListener([this] { CloseTuningPanel(); });
   closeNextLeagueClosedPopUpButton->onClick.AddListener([this] { HideCloseNextLeaguePopUp(); });
+  _panelBack = world().backAction().Add([this] { return CloseOpenPanel(); });
+  _popUpBack = world().backAction().Add([this] { return HideOpenPopUp(); },
+                                        engine::BackAction::kPopupPriority);
   // The speed lines rest at no strength until a race moves them.
   SetSpeedLineEffectToDefault();
 }
@@ -257,7 +262,24 @@ void UiController::CloseSettingPanel() {
   ShowSideUi();
 }
 
+bool UiController::CloseOpenPanel() {
+  if (settingBackGround->activeSelf()) {
+    CloseSettingPanel();
+    return true;
+  }
+  if (!_isTuningPanelOpen) return false;
+  CloseTuningPanel();
+  return true;
+}
+
+bool UiController::HideOpenPopUp() {
+  if (!nextLeagueClosedPopUpPanel->activeSelf()) return false;
+  HideCloseNextLeaguePopUp();
+  return true;
+}
+
 void UiController::OpenTuningPanel() {
+  _isTuningPanelOpen = true;
   _sdkEventHandler->ShowInterstitialAd("open_tuning");
   _tutorialControlService->DisableHand();
   Slide(*_upgradeTireButtonRectTransform, Axis::X, -2000, kTuningSlideSeconds, kLinear);
@@ -270,6 +292,7 @@ void UiController::OpenTuningPanel() {
 }
 
 void UiController::CloseTuningPanel() {
+  _isTuningPanelOpen = false;
   Slide(*tuningBar, Axis::X, 2000, kTuningSlideSeconds, kLinear).OnComplete([this] {
     Slide(*_upgradeTireButtonRectTransform, Axis::X, -300, kTuningSlideSeconds, kLinear);
     Slide(*_upgradePowerButtonRectTransform, Axis::X, 0, kTuningSlideSeconds, kLinear);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/Disposable.h"
 #include "engine/Ease.h"
 #include "engine/Tween.h"
 
@@ -106,7 +107,6 @@ class UiController : public engine::Behaviour<UiController> {
   EndRaceScreen* endRaceScreen = nullptr;
 
   UiController();
-  UiController(const UiController&) = default;
 
   void Construct(LoadingScreenService& loadingScreenService, DragRaceController& dragRaceController,
                  DriftRaceController& driftRaceController, CameraStateChanger& cameraStateChanger,
@@ -197,6 +197,11 @@ class UiController : public engine::Behaviour<UiController> {
  private:
   enum class Axis { X, Y };
 
+  // The back action (Escape, a pad's B): closes the open panel, or the popup above it; false
+  // when nothing of the home screen is open.
+  bool CloseOpenPanel();
+  bool HideOpenPopUp();
+
   // Moves the element's anchored position along one axis, stopping its running slide on that
   // axis first.
   engine::Tween Slide(engine::ui::RectTransform& rect, Axis axis, float to, float seconds,
@@ -228,6 +233,10 @@ class UiController : public engine::Behaviour<UiController> {
   int _slider;
   std::map<std::pair<const engine::ui::RectTransform*, Axis>, engine::Tween> _slides;
   engine::Tween _fade;
+  // From the tuning panel's open press to its close press, slides included.
+  bool _isTuningPanelOpen = false;
+  engine::Disposable _panelBack;
+  engine::Disposable _popUpBack;
 };
 
 }  // namespace tl

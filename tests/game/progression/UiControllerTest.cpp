@@ -281,4 +281,26 @@ TEST_F(LockedLeaguePopUpTest, ThePopUpNamesTheGateAndItsBackdropGoesOnlyOnceItHa
   EXPECT_EQ(At("nextLeagueClosedPopUp").y, 2000);
 }
 
+TEST_F(LockedLeaguePopUpTest, BackClosesThePopUpThenTheOpenPanelThenLeavesTheGame) {
+  BootWithTwoLeagues();
+  ui().OpenTuningPanel();
+  ui().ShowCloseNextLeaguePopUp();
+  Seconds(1);
+  const auto back = [this] {
+    world().QueueBackPress();
+    Frames(1);
+  };
+  back();
+  Seconds(1);
+  EXPECT_FALSE(Shown("nextLeagueClosedPopUpPanel"));
+  EXPECT_EQ(At("tuningBar").x, 0) << "one press closes one thing";
+  back();
+  Seconds(0.6);
+  EXPECT_FALSE(Active("tuningBarPanel"));
+  EXPECT_EQ(At("PowerUpgrade.upgradeButton").x, 0);
+  EXPECT_FALSE(world().quitRequested());
+  back();
+  EXPECT_TRUE(world().quitRequested()) << "nothing of the home screen was open";
+}
+
 }  // namespace
