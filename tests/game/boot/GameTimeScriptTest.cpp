@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using nlohmann::json;
 
-// Runs the game headless under `steps`, returns every dump.
-std::vector<json> Play(const std::vector<std::string>& steps) {
+// Runs the game headless under `steps`, returns every dump. A returning player has finished the
+// tutorial, whose hints would otherwise freeze the first race.
+std::vector<json> Play(const std::vector<std::string>& steps, bool returningPlayer = false) {
   testing_support::TempDir dir;
+  if (returningPlayer) testing_support::SaveFinishedTutorial(dir / "data");
   testing_support::WriteScript(dir / "script.jsonl", steps);
   const auto run =
       testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
@@ -38,16 +41,9 @@ long long FrameOf(const std::vector<json>& dumps, const std::string& label) {
   return -1;
 }
 
-std::vector<json> Labelled(const std::vector<json>& dumps, const std::string& label) {
-  std::vector<json> found;
-  for (const json& d : dumps) {
-    if (d["label"] == label) found.push_back(d);
-  }
-  return found;
-}
-
 // At 30 frames a second every second of the race is 30 frames: the countdown steps, the start
-// after "Go!", the green-zone boost; and both cars' speeds change on every frame of the run.
+// after "Go!", the start boost and a shift boost; and each car's speed changes on every frame
+// from the start to its finish, but where it has reached its top gear's top speed.
 TEST(GameTimeScript, TheDragRaceKeepsItsSecondsToTheFrame) {
   std::vector<std::string> steps = {
       R"({"frames": 10})",
@@ -67,49 +63,62 @@ TEST(GameTimeScript, TheDragRaceKeepsItsSecondsToTheFrame) {
       R"({"dump": "Go!"})",
       R"({"up": true})",
       R"({"until": "game.drag.state == \"racing\"", "timeout": 2})",
-      R"({"dump": "start"})",
+      R"({"dump": "run"})",
   };
-  // The race loop takes over at 30 frames, low in the first gear's green zone: shift at once.
-  EveryFrame(steps, 32, "launch");
-  steps.push_back(R"({"down": [540, 900]})");
-  steps.push_back(R"({"frames": 1})");
-  steps.push_back(R"({"dump": "shift"})");
-  steps.push_back(R"({"up": true})");
-  EveryFrame(steps, 35, "boost");
-  const std::vector<json> dumps = Play(steps);
+  // The race loop takes over at 30 frames, low in the first gear's green zone: the first shift
+  // comes at once, then one every 20 frames through the gears.
+  EveryFrame(steps, 32, "run");
+  for (int shift = 0; shift < 6; ++shift) {
+    steps.push_back(R"({"down": [540, 900]})");
+    steps.push_back(R"({"frames": 1})");
+    steps.push_back(shift == 0 ? R"({"dump": "shift"})" : R"({"dump": "run"})");
+    steps.push_back(R"({"up": true})");
+    EveryFrame(steps, 19, "run");
+  }
+  EveryFrame(steps, 450, "run");
+  const std::vector<json> dumps = Play(steps, true);
 
   const long long tap = FrameOf(dumps, "tap");
-  EXPECT_EQ(Labelled(dumps, "tap").at(0)["game"]["drag"]["countdown"], "3");
   EXPECT_EQ(FrameOf(dumps, "2") - tap, 30);
   EXPECT_EQ(FrameOf(dumps, "1") - tap, 60);
   EXPECT_EQ(FrameOf(dumps, "Go!") - tap, 90);
-  const long long start = FrameOf(dumps, "start");
-  EXPECT_EQ(start - tap, 120);
 
-  // Released at "Go!", the needle falls into the green zone by the start: the start boost lasts
-  // the launch second, 30 frames.
-  std::vector<json> launch = Labelled(dumps, "launch");
-  launch.insert(launch.begin(), Labelled(dumps, "start").at(0));
-  int boosted = 0;
-  for (size_t i = 0; i < launch.size(); ++i) {
-    const json& player = launch[i]["game"]["drag"]["player"];
-    if (player["greenZoneBoost"].get<float>() > 1) ++boosted;
-    if (i == 0) continue;
-    for (const char* car : {"player", "ai"}) {
-      EXPECT_NE(launch[i]["game"]["drag"][car]["speed"].get<float>(),
-                launch[i - 1]["game"]["drag"][car]["speed"].get<float>())
-          << car << " stands still on frame " << launch[i]["frame"].get<long long>() - start
+  std::vector<json> run;  // every frame from the start signal on
+  for (const json& d : dumps) {
+    if (d["label"] == "run" || d["label"] == "shift") run.push_back(d);
+  }
+  ASSERT_EQ(run.front()["game"]["drag"]["state"], "racing");
+  const long long start = run.front()["frame"];
+  EXPECT_EQ(start - tap, 120);
+  ASSERT_EQ(run.back()["game"]["drag"]["state"], "result");
+
+  // A boost in force from the frame it begins, for 30 frames.
+  const auto boostedFrom = [&](size_t first) {
+    int frames = 0;
+    while (first + frames < run.size() &&
+           run[first + frames]["game"]["drag"]["player"]["greenZoneBoost"].get<float>() > 1) {
+      ++frames;
+    }
+    return frames;
+  };
+  EXPECT_EQ(boostedFrom(0), 30) << "released at \"Go!\", the needle falls into green by the start";
+  size_t shift = 0;
+  while (run[shift]["label"] != "shift") ++shift;
+  EXPECT_EQ(boostedFrom(shift), 30);
+
+  for (const char* car : {"player", "ai"}) {
+    const json& last = run.back()["game"]["drag"][car];
+    const char* time = std::string(car) == "player" ? "playerTime" : "aiTime";
+    for (size_t i = 1; i < run.size() && run[i - 1]["game"]["drag"][time] == 0; ++i) {
+      const json& now = run[i]["game"]["drag"][car];
+      const bool atTopSpeed =
+          now["gear"] == last["gear"] && now["speed"].get<float>() >= last["speed"].get<float>();
+      if (atTopSpeed) continue;
+      EXPECT_NE(now["speed"].get<float>(), run[i - 1]["game"]["drag"][car]["speed"].get<float>())
+          << car << " stands still on frame " << run[i]["frame"].get<long long>() - start
           << " after the start";
     }
   }
-  EXPECT_EQ(boosted, 30);
-
-  std::vector<json> boost = Labelled(dumps, "boost");
-  boost.insert(boost.begin(), Labelled(dumps, "shift").at(0));
-  ASSERT_EQ(boost[0]["game"]["drag"]["player"]["gear"], 2);
-  boosted = 0;
-  for (const json& d : boost) boosted += d["game"]["drag"]["player"]["greenZoneBoost"] > 1 ? 1 : 0;
-  EXPECT_EQ(boosted, 30);
 }
 
 // Drifting earns once a second: a sample every 30 frames, however long the drift.

@@ -239,6 +239,7 @@ TEST_F(DragCarMovementTest, TheRevGameClimbsToTheLimiterAndFallsToIdleBouncingOn
 }
 
 TEST_F(DragCarMovementTest, StartingWithTheNeedleInTheGreenZoneGrantsTheBoost) {
+  float firstStep[2] = {};  // the race loop's first acceleration, with and without the boost
   for (const bool inGreen : {true, false}) {
     SCOPED_TRACE(inGreen);
     player->DestroyPreviousCarModel();
@@ -255,13 +256,20 @@ TEST_F(DragCarMovementTest, StartingWithTheNeedleInTheGreenZoneGrantsTheBoost) {
     StartRace();
     EXPECT_FLOAT_EQ(player->greenZoneBoost(), inGreen ? 1.1f : 1);
     EXPECT_FLOAT_EQ(player->GetCurrentRpm(), 5500) << "the race sets its own launch engine speed";
-    Release();
+    Release();  // the first frame of the launch second
+    Frames(drag_test::kFramesPerSecond - 2);
+    const float launched = player->currentSpeed();
+    Frames(1);  // the launch second ends and the race loop takes over
+    firstStep[inGreen ? 0 : 1] = player->currentSpeed() - launched;
     Seconds(1.5);
     EXPECT_FLOAT_EQ(player->greenZoneBoost(), 1);
     player->StopMoveRoutine();
     player->ResetValues();
     Seconds(2);
   }
+  // The boost and the launch both last the second from the start; the loop's first step, in the
+  // frame the launch ends, still has it.
+  EXPECT_NEAR(firstStep[0] / firstStep[1], 1.1f, 1e-3f);
 }
 
 TEST_F(DragCarMovementTest, NitroFiresOncePerRaceAndEndsAtTheFinish) {
