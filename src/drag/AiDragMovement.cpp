@@ -48,13 +48,11 @@ void AiDragMovement::ShowProgress(float share) {
 
 float AiDragMovement::SoundRpmOffset() const { return kSoundRpmOffset; }
 
-void AiDragMovement::WriteSnapshot(nlohmann::json& game) const {
-  game["drag"]["ai"] = {
-      {"speed", _currentSpeed},
-      {"rpm", _currentRpm},
-      {"gear", _currentGear + 1},
-      {"paused", _isOnPause},
-  };
+void AiDragMovement::DescribeFields(engine::Fields<AiDragMovement>& fields) {
+  fields.Snapshot("drag.ai.speed", &AiDragMovement::currentSpeed);
+  fields.Snapshot("drag.ai.rpm", &AiDragMovement::currentRpm);
+  fields.Snapshot("drag.ai.gear", [](const AiDragMovement& ai) { return ai.currentGear() + 1; });
+  fields.Snapshot("drag.ai.paused", &AiDragMovement::isOnPause);
 }
 
 }  // namespace tl

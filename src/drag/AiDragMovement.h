@@ -15,11 +15,11 @@ namespace tl {
 class AudioService;
 class UiController;
 
-class AiDragMovement : public engine::Behaviour<AiDragMovement, DragRun>, public SnapshotSource {
+class AiDragMovement : public engine::Behaviour<AiDragMovement, DragRun>,
+                       public DeclaredSnapshot<AiDragMovement> {
  public:
+  static void DescribeFields(engine::Fields<AiDragMovement>& fields);
   void Construct(AudioService& audioService, UiController& uiController);
-
-  void WriteSnapshot(nlohmann::json& game) const override;
 
  protected:
   Launch BeginRun() override;

@@ -50,16 +50,13 @@ engine::Routine CircularMovement::Ramp(float& field, float targetValue, float du
   field = targetValue;
 }
 
-void CircularMovement::WriteSnapshot(nlohmann::json& game) const {
-  game["circle"]["angle"] = _angle;
-  game["circle"]["speed"] = speed;
-  game["circle"]["radius"] = radius;
-}
-
 void CircularMovement::DescribeFields(engine::Fields<CircularMovement>& fields) {
   fields.Link("centerObject", &CircularMovement::centerObject);
   fields.Value("radius", &CircularMovement::radius);
   fields.Value("speed", &CircularMovement::speed);
+  fields.Snapshot("circle.angle", &CircularMovement::_angle);
+  fields.Snapshot("circle.speed", &CircularMovement::speed);
+  fields.Snapshot("circle.radius", &CircularMovement::radius);
 }
 
 }  // namespace tl

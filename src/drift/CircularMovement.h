@@ -12,7 +12,8 @@ class Transform;
 
 namespace tl {
 
-class CircularMovement : public engine::Behaviour<CircularMovement>, public SnapshotSource {
+class CircularMovement : public engine::Behaviour<CircularMovement>,
+                         public DeclaredSnapshot<CircularMovement> {
  public:
   static void DescribeFields(engine::Fields<CircularMovement>& fields);
   // Only x and z of the centre are used.
@@ -32,8 +33,6 @@ class CircularMovement : public engine::Behaviour<CircularMovement>, public Snap
   engine::Routine SetRadius(float targetValue, float duration);
 
   float angle() const { return _angle; }
-
-  void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
   engine::Routine MoveRoutine();

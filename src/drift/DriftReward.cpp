@@ -43,9 +43,9 @@ engine::Routine DriftReward::AddMoneyWhileAccelerating() {
   }
 }
 
-void DriftReward::WriteSnapshot(nlohmann::json& game) const {
-  game["earnings"]["income"] = CalculateIncome();
-  game["earnings"]["lastSampleFrame"] = _lastSampleFrame;
+void DriftReward::DescribeFields(engine::Fields<DriftReward>& fields) {
+  fields.Snapshot("earnings.income", &DriftReward::CalculateIncome);
+  fields.Snapshot("earnings.lastSampleFrame", &DriftReward::_lastSampleFrame);
 }
 
 }  // namespace tl

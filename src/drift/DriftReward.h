@@ -14,8 +14,11 @@ class IncomeReward;
 class IncomeUpgrade;
 class LeagueControlService;
 
-class DriftReward : public engine::Behaviour<DriftReward>, public SnapshotSource {
+class DriftReward : public engine::Behaviour<DriftReward>, public DeclaredSnapshot<DriftReward> {
  public:
+  // earnings.income: what a second of drifting earns now; earnings.lastSampleFrame: the frame of
+  // the latest sample, whether or not it earned.
+  static void DescribeFields(engine::Fields<DriftReward>& fields);
   static constexpr float kSampleSeconds = 1;
 
   void Construct(DriftCarController& driftCarController, LeagueControlService& leagueControlService,
@@ -33,10 +36,6 @@ class DriftReward : public engine::Behaviour<DriftReward>, public SnapshotSource
   engine::Routine AddMoneyWhileAccelerating();
   // One second's income.
   float CalculateIncome() const;
-
-  // earnings.income: what a second of drifting earns now; earnings.lastSampleFrame: the frame of
-  // the latest sample, whether or not it earned.
-  void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
   DriftCarController* _driftCarController = nullptr;

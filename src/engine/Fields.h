@@ -5,9 +5,10 @@
 //     fields.Link("speedText", &CarStatsUI::speedText);       // a reference into the tree
 //     fields.Value("blendSeconds", &CarStatsUI::blendSeconds);  // a number, flag, text, vector
 //   }
-// That one declaration drives its content reader (ComponentRegistry::Register<T>()) and, when a
-// template is copied, the remapping of its links to the copy (Behaviour<T>::OnCloned): a new
-// linked field is one line here and its entry in the content.
+// That one declaration drives its content reader (ComponentRegistry::Register<T>()), the remapping
+// of its links to the copy when a template is copied (Behaviour<T>::OnCloned) and, for a service
+// that shows live numbers to automation, its snapshot (Snapshot, with shared/SnapshotSource.h's
+// DeclaredSnapshot): a new linked field is one line here and its entry in the content.
 //
 // The readers are written against the content types only where a component's source uses them
 // (generic lambdas), so this header needs no more than declarations and components can include
@@ -17,8 +18,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +37,7 @@ class Fields {
  public:
   using Reader = std::function<void(T&, const ContentNode&, PrefabContext&)>;
   using Remapper = std::function<void(T&, const CloneMap&)>;
+  using SnapshotWriter = std::function<void(const T&, nlohmann::json&)>;
 
   // A number, flag, text or vector; content may leave it out, which keeps the value in code.
   template <class V>
@@ -100,6 +104,18 @@ class Fields {
     });
   }
 
+  // A live value automation snapshots show under `path` ("circle.speed"): a member, a const
+  // member function or any callable taking the component.
+  template <class Value>
+  void Snapshot(const char* path, Value value) {
+    std::string pointer = "/" + std::string(path);
+    for (char& c : pointer) c = c == '.' ? '/' : c;
+    snapshots_.push_back([pointer = std::move(pointer), value](const T& c, auto& game) {
+      game[typename std::remove_reference_t<decltype(game)>::json_pointer(pointer)] =
+          std::invoke(value, c);
+    });
+  }
+
   // What the forms above cannot say (a nested record, a file of its own, a rule across fields),
   // read by hand; broken content fails through the node, naming the file and the field.
   void Read(Reader reader) { readers_.push_back(std::move(reader)); }
@@ -109,6 +125,9 @@ class Fields {
   }
   void RemapLinks(T& component, const CloneMap& map) const {
     for (const Remapper& remap : remaps_) remap(component, map);
+  }
+  void WriteSnapshot(const T& component, nlohmann::json& game) const {
+    for (const SnapshotWriter& write : snapshots_) write(component, game);
   }
 
  private:
@@ -126,6 +145,7 @@ class Fields {
 
   std::vector<Reader> readers_;
   std::vector<Remapper> remaps_;
+  std::vector<SnapshotWriter> snapshots_;
 };
 
 template <class T>

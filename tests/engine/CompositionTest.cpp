@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ class Gauge : public engine::Behaviour<Gauge> {
     fields.Value("speed", &Gauge::speed);
     fields.Value("gears", &Gauge::gears, 1, 8);
     fields.Required("label", &Gauge::label);
+    fields.Snapshot("gauge.speed", &Gauge::speed);
+    fields.Snapshot("gauge.label", [](const Gauge& g) { return "[" + g.label + "]"; });
   }
 
   engine::Transform* needle = nullptr;
@@ -85,6 +88,9 @@ TEST_F(CompositionTest, DeclaredFieldsAreReadAndKeepTheirDefaultsWhenLeftOut) {
   EXPECT_EQ(gauge.speed, 2);
   EXPECT_EQ(gauge.gears, 6);
   EXPECT_EQ(gauge.label, "rpm");
+  nlohmann::json game;
+  engine::FieldsOf<Gauge>().WriteSnapshot(gauge, game);
+  EXPECT_EQ(game, nlohmann::json::parse(R"({"gauge": {"speed": 2, "label": "[rpm]"}})"));
 }
 
 TEST_F(CompositionTest, BrokenDeclaredFieldsNameTheFileAndTheField) {
