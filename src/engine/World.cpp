@@ -315,9 +315,11 @@ void World::Frame(double realDeltaSeconds) {
   RunFixedSteps();
   // 3. Input.
   pointer_.Sample();
+  // The stream first: game code that asks whether a press landed on the UI sees the UI as it was
+  // when the finger came down, before a handler of that press hides what it landed on.
+  FrameStream::Tick(clock_.frameCount);
   if (dispatcher_) dispatcher_->DispatchPointer(pointer_);
   if (std::exchange(backQueued_, false) && !backAction_.Press()) quitRequested_ = true;
-  FrameStream::Tick(clock_.frameCount);
   // 4-5. Start, then Update.
   StartNewComponents();
   UpdateComponents();
