@@ -17,6 +17,7 @@ std::vector<json> Play(const std::vector<std::string>& steps, bool returningPlay
   testing_support::TempDir dir;
   if (returningPlayer) testing_support::SaveFinishedTutorial(dir / "data");
   testing_support::WriteScript(dir / "script.jsonl", steps);
+  testing_support::SaveFinishedTutorial(dir / "data");
   const auto run =
       testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
                                    (dir / "dump.jsonl").string() + "\" --data-dir \"" +
