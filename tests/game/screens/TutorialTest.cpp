@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
@@ -17,6 +19,7 @@
 #include "progression/MoneyType.h"
 #include "progression/UiController.h"
 #include "screens/TutorialControlService.h"
+#include "screens/TutorialFlags.h"
 #include "screens/TutorialStrings.h"
 
 namespace {
@@ -179,3 +182,52 @@ TEST_F(TutorialTest, TheFirstMoneyAfterTheFirstLossIsPraisedAndLeadsToFixingTheC
 }
 
 }  // namespace
+
+// Quitting at any step and starting again never leaves the player frozen or behind a window:
+// the flags are saved, the frozen time scale and the scripted torque are not.
+TEST_F(TutorialTest, AQuitAtAnyStepRestartsUnfrozenWithNoWindowAndTheAuthoredOpponent) {
+  const std::vector<std::function<void(tl::TutorialControlService&)>> steps = {
+      [](tl::TutorialControlService& t) { t.EnableHandAfterFirstStartGame(); },
+      [](tl::TutorialControlService& t) { t.EnableWindowBeforeFirstGearChange(); },
+      [](tl::TutorialControlService& t) { t.EnableWindowAfterFirstLose(); },
+      [](tl::TutorialControlService& t) { t.EnableWindowAfterWin(); },
+      [](tl::TutorialControlService& t) { t.EnableWindowAfterChangeLeague1(); },
+  };
+  Boot();
+  const int authoredTorque = FirstEnemyTorque();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    steps[i](tutorial());
+    Frames(1);
+    game.reset();
+    Boot();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(OverlayOn());
+    EXPECT_FALSE(Shown("dialogWindow"));
+    EXPECT_FALSE(Shown("secondDragTutorial"));
+    EXPECT_EQ(FirstEnemyTorque(), authoredTorque);
+  }
+}
+
+// While a window is open the overlay takes every tap: a tap on a button under it closes the
+// window and presses nothing.
+TEST_F(TutorialTest, ATapElsewhereWhileAWindowIsOpenOnlyClosesIt) {
+  Boot([] {
+    for (const char* flag : tl::TutorialFlags::All) engine::PlayerPrefs::SetInt(flag, 1);
+    engine::PlayerPrefs::SetInt(tl::TutorialFlags::AfterBuyFirstTuning, 0);
+    engine::PlayerPrefs::SetFloat("money", 1000);
+  });
+  Press("tapToStart");
+  Seconds(2);
+  tutorial().EnableWindowAfterBuyFirstTuning();
+  const std::string level = Component<engine::ui::Text>("PowerUpgrade.level").text();
+  const glm::vec2 button =
+      Component<engine::ui::RectTransform>("PowerUpgrade.upgradeButton").position();
+  EXPECT_NE(tl::FindPressTarget(world(), "PowerUpgrade.upgradeButton").problem.find("covered"),
+            std::string::npos);
+  // Canvas space runs up from the bottom, the automation's canvas units down from the top.
+  PointerDownUp(tl::CanvasToScreen(world(), {button.x, 1920 - button.y}));
+  EXPECT_FALSE(Shown("dialogWindow"));
+  EXPECT_EQ(Component<engine::ui::Text>("PowerUpgrade.level").text(), level);
+  EXPECT_FLOAT_EQ(tl::Money::Instance->realAmount(), 1000);
+}
