@@ -1,39 +1,18 @@
 // Cost of one headless frame of the home screen while the car drifts: the whole game scene,
-// after tap to start, with a finger held off the UI. The limiter is kept empty so the car never
-// leaves the drift; coins keep rising and landing as they do in play. Target: under 30 µs median.
+// after tap to start, with a finger held off the UI. Target: under 30 µs median.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "drift/DriftCarController.h"
-#include "drift/EngineLimiter.h"
-#include "engine/Input.h"
-#include "progression/UiController.h"
 
 namespace {
 
 void BM_DriftingHomeScreenFrame(benchmark::State& state) {
-  auto bench = BenchGame::StartUntil<tl::DriftCarController>("drift-bench");
-  if (!bench) {
-    state.SkipWithError("the game scene did not load");
-    return;
-  }
-  engine::World& world = bench->world();
-  auto* car = world.FindObjectOfType<tl::DriftCarController>();
-  bench->Run(1);
-  world.FindObjectOfType<tl::UiController>()->TapToStart();
-  auto* limiter = world.FindObjectOfType<tl::EngineLimiter>();
-  // Off the UI: the middle of the screen, a third of the way down.
-  world.pointer().QueueDown({engine::Screen::width() / 2.0f, engine::Screen::height() * 0.66f});
-  bench->Run(90);
-  if (!car->GetAcceleratingState()) {
-    state.SkipWithError("the car is not drifting");
-    return;
-  }
-  for (auto _ : state) {
-    limiter->SetUnlimitedMode();
-    bench->Run(1);
-  }
-  if (!car->GetAcceleratingState()) state.SkipWithError("the car left the drift");
+  std::string failure;
+  auto bench = BenchGame::Start(BenchGame::Scene::kDrifting, "drift-bench", &failure);
+  if (!bench) return state.SkipWithError(failure.c_str());
+  for (auto _ : state) bench->Step();
+  failure = bench->SceneLeft();
+  if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_DriftingHomeScreenFrame)
     ->Unit(benchmark::kMicrosecond)

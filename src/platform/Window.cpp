@@ -42,7 +42,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  w->context_ = CreateContext(w->window_, true);
+  if (!options.desktopGl) w->context_ = CreateContext(w->window_, true);
   if (!w->context_) {
     w->gles_ = false;
     w->context_ = CreateContext(w->window_, false);

@@ -4,7 +4,8 @@
 //      the widest portrait (9:16) rectangle that fits the drawable, centred between black bars,
 //      and engine::Screen always holds the play area's size in pixels
 //  [x] F11 switches full screen (the desktop's resolution) on and off
-//  [x] OpenGL ES 3.0 context first, desktop OpenGL 3.3 core when ES is not available
+//  [x] OpenGL ES 3.0 context first, desktop OpenGL 3.3 core when ES is not available (or when
+//      asked for)
 //  [x] mouse, touch, keys and game pads as InputEvents turns them into pointer 0 and back
 //  [x] quit on window close
 #pragma once
@@ -31,6 +32,9 @@ class Window {
     std::string title = "Torque Loop";
     // Hidden windows still render (tests and benchmarks under Xvfb).
     bool visible = true;
+    // Desktop OpenGL 3.3 core even where OpenGL ES exists: benchmarks read driver statistics
+    // that only desktop contexts offer.
+    bool desktopGl = false;
   };
 
   // Null with `error` set when SDL, the window or every GL context fails.
