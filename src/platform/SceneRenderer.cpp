@@ -37,8 +37,12 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(bool gles, std::string* error) {
   using namespace SceneShaders;
-  if (!meshProgram_.Build("mesh", kMeshVertex, std::string(kFog) + kMeshFragment, gles, error) ||
-      !skyProgram_.Build("sky", kSkyVertex, kSkyFragment, gles, error) ||
+  const char* models[] = {kLitShading, kBodyShading, kUnlitShading};
+  for (int i = 0; i < 3; ++i) {
+    const std::string fragment = std::string(models[i]) + kFog + kMeshFragment;
+    if (!meshPrograms_[i].Build("mesh", kMeshVertex, fragment, gles, error)) return false;
+  }
+  if (!skyProgram_.Build("sky", kSkyVertex, kSkyFragment, gles, error) ||
       !quadProgram_.Build("quad", kQuadVertex, std::string(kFog) + kQuadFragment, gles, error)) {
     return false;
   }
@@ -90,6 +94,16 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewPr
               settings.fogEndDistance);
 }
 
+void SceneRenderer::SetLightUniforms(GlProgram& program) {
+  const glm::vec3 direction = light_ ? light_->direction() : glm::vec3(0, -1, 0);
+  const glm::vec3 color = light_ ? glm::vec3(light_->color) * light_->intensity : glm::vec3(0);
+  SetVec3(program.Uniform("uLightDirection"), direction);
+  SetVec3(program.Uniform("uLightColor"), color);
+  const glm::vec3 ambient(engine::RenderSettings::Current().ambientLight);
+  SetVec3(program.Uniform("uAmbient"), ambient);
+  SetVec3(program.Uniform("uGroundAmbient"), ambient * glm::vec3(0.62f, 0.58f, 0.55f));
+}
+
 void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
   const auto& settings = engine::RenderSettings::Current();
   glm::vec3 top = kDefaultTop, horizon = kDefaultHorizon, bottom = kDefaultHorizon;
@@ -117,30 +131,38 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
   ++drawCalls_;
 }
 
+GlProgram& SceneRenderer::UseMeshProgram(const Material& m) {
+  const int model = m.shading() == Material::Shading::kCarBody ? 1
+                    : m.shading() == Material::Shading::kUnlit ? 2
+                                                               : 0;
+  GlProgram& program = meshPrograms_[model];
+  if (meshProgram_ != &program) program.Use();
+  meshProgram_ = &program;
+  return program;
+}
+
 void SceneRenderer::SetMaterial(const Material& m) {
-  const bool body = m.shading() == Material::Shading::kCarBody;
-  const int shading = body ? 1 : (m.shading() == Material::Shading::kUnlit ? 2 : 0);
-  glUniform1i(meshProgram_.Uniform("uShading"), shading);
-  glUniform4f(meshProgram_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-  SetVec3(meshProgram_.Uniform("uEmission"), m.emission);
-  if (!body) return;
-  glUniform4f(meshProgram_.Uniform("uBodyA"), m.GetFloat("_Hood"), m.GetFloat("_Bumper"),
+  GlProgram& program = *meshProgram_;
+  glUniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+  SetVec3(program.Uniform("uEmission"), m.emission);
+  if (m.shading() != Material::Shading::kCarBody) return;
+  glUniform4f(program.Uniform("uBodyA"), m.GetFloat("_Hood"), m.GetFloat("_Bumper"),
               m.GetFloat("_Base"), m.GetFloat("_Windows"));
-  glUniform3f(meshProgram_.Uniform("uBodyB"), m.GetFloat("_Rim"), m.GetFloat("_SponsorWinows"),
+  glUniform3f(program.Uniform("uBodyB"), m.GetFloat("_Rim"), m.GetFloat("_SponsorWinows"),
               m.GetFloat("_SponsorsFull"));
-  SetVec3(meshProgram_.Uniform("uPaintAlt"), glm::vec3(m.GetColor("_BaseColor2")));
-  SetVec3(meshProgram_.Uniform("uStripe"), glm::vec3(m.GetColor("_StripeColor")));
-  SetVec3(meshProgram_.Uniform("uBumperColor"), glm::vec3(m.GetColor("_BumperColor")));
-  SetVec3(meshProgram_.Uniform("uRimColor"), glm::vec3(m.GetColor("_RimColor")));
-  SetVec3(meshProgram_.Uniform("uAccent"), glm::vec3(m.GetColor("_AccentColor")));
+  SetVec3(program.Uniform("uPaintAlt"), glm::vec3(m.GetColor("_BaseColor2")));
+  SetVec3(program.Uniform("uStripe"), glm::vec3(m.GetColor("_StripeColor")));
+  SetVec3(program.Uniform("uBumperColor"), glm::vec3(m.GetColor("_BumperColor")));
+  SetVec3(program.Uniform("uRimColor"), glm::vec3(m.GetColor("_RimColor")));
+  SetVec3(program.Uniform("uAccent"), glm::vec3(m.GetColor("_AccentColor")));
 }
 
 void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer) {
   const glm::mat4 model = renderer.transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(meshProgram_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(meshProgram_.Uniform("uNormalMatrix"), 1, GL_FALSE,
-                     glm::value_ptr(normalMatrix));
+  GlProgram& program = UseMeshProgram(*renderer.sharedMaterial);
+  glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
   SetMaterial(*renderer.sharedMaterial);
   // A mirroring scale turns the winding over; the outward faces then wind the other way.
   const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
@@ -257,7 +279,6 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   const glm::vec3 eye = camera->transform().position();
   DrawSky(viewProjection, eye);
 
-  const auto& settings = engine::RenderSettings::Current();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -265,15 +286,11 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   // The view matrix mirrors z (left-handed world), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  SetFrameUniforms(meshProgram_, viewProjection, eye);
-  const glm::vec3 lightDirection = light_ ? light_->direction() : glm::vec3(0, -1, 0);
-  const glm::vec3 lightColor = light_ ? glm::vec3(light_->color) * light_->intensity : glm::vec3(0);
-  SetVec3(meshProgram_.Uniform("uLightDirection"), lightDirection);
-  SetVec3(meshProgram_.Uniform("uLightColor"), lightColor);
-  const glm::vec3 ambient(settings.ambientLight);
-  SetVec3(meshProgram_.Uniform("uAmbient"), ambient);
-  SetVec3(meshProgram_.Uniform("uGroundAmbient"), ambient * glm::vec3(0.62f, 0.58f, 0.55f));
-  glUniformMatrix4fv(meshProgram_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+  for (GlProgram& program : meshPrograms_) {
+    SetFrameUniforms(program, viewProjection, eye);
+    SetLightUniforms(program);
+  }
+  meshProgram_ = nullptr;
   for (const auto* r : opaque_) DrawMesh(*r);
 
   // Everything from here blends premultiplied over the opaque scene and writes no depth.
@@ -284,9 +301,9 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   glPolygonOffset(-1, -1);
   static const Material kSkidMaterial("skid", Material::Shading::kUnlit);
   for (const auto* s : skids_) {
-    glUniformMatrix4fv(meshProgram_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
-    glUniformMatrix3fv(meshProgram_.Uniform("uNormalMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(glm::mat3(1)));
+    GlProgram& program = UseMeshProgram(kSkidMaterial);
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
     SetMaterial(kSkidMaterial);
     const auto& entry = meshes_.Bind(s->mesh());
     glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);

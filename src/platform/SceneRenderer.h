@@ -55,6 +55,9 @@ class SceneRenderer {
 
   void Collect(const engine::GameObject& object);
   void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection, glm::vec3 eye);
+  void SetLightUniforms(GlProgram& program);
+  // The mesh program of the material's shading model, made current.
+  GlProgram& UseMeshProgram(const engine::Material& material);
   void DrawSky(const glm::mat4& viewProjection, glm::vec3 eye);
   void DrawMesh(const engine::MeshRenderer& renderer);
   void SetMaterial(const engine::Material& material);
@@ -65,7 +68,9 @@ class SceneRenderer {
   void AddParticles(const engine::ParticleSystem& system, glm::vec3 right, glm::vec3 up);
   void FlushQuads();
 
-  GlProgram meshProgram_;
+  // Lit, car body and unlit, each compiled for its own model (see SceneShaders).
+  GlProgram meshPrograms_[3];
+  GlProgram* meshProgram_ = nullptr;  // the one in use
   GlProgram skyProgram_;
   GlProgram quadProgram_;
   GpuMeshCache meshes_;

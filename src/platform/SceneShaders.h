@@ -52,6 +52,12 @@ void main() {
 }
 )";
 
+// Compiled once per shading model, with SHADING defined first as kLitShading, kBodyShading or
+// kUnlitShading: each material's fragments then run only their own model's code, where a
+// branch on a uniform would make the software rasteriser pay for every model on every pixel.
+inline constexpr const char* kLitShading = "#define SHADING 0\n";
+inline constexpr const char* kBodyShading = "#define SHADING 1\n";
+inline constexpr const char* kUnlitShading = "#define SHADING 2\n";
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -59,7 +65,6 @@ in vec4 vColor;
 in vec3 vLocal;
 in float vFeature;
 out vec4 fragColor;
-uniform int uShading;  // 0 lit, 1 car body, 2 unlit
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uLightDirection;
@@ -78,38 +83,37 @@ void main() {
   int feature = int(vFeature + 0.5);
   vec3 base = vColor.rgb * uColor.rgb;
   float shine = feature == 3 ? 0.8 : 0.15;
-  if (uShading == 1) {
-    vec3 paint = mix(uColor.rgb, uPaintAlt, uBodyA.z);
-    if (feature <= 1) {
-      base = paint;
-      shine = 0.45;
-      // Full livery: diagonal accent bands over the paint and a white roundel on each door.
-      float band = step(0.56, fract(vLocal.z * 0.55 - vLocal.y * 1.1));
-      float roundel = (1.0 - step(0.3, length(vec2(vLocal.z + 0.1, vLocal.y - 0.55)))) *
-                      step(0.6, abs(n.x));
-      base = mix(base, uAccent, band * uBodyB.z);
-      base = mix(base, vec3(1.0), roundel * uBodyB.z);
-      // Hood: twin racing stripes.
-      float stripe = step(abs(abs(vLocal.x) - 0.2), 0.09);
-      if (feature == 1) base = mix(base, uStripe, stripe * uBodyA.x);
-    } else if (feature == 2) {
-      base = mix(vec3(0.16, 0.16, 0.19), uBumperColor, uBodyA.y);
-      shine = 0.25;
-    } else if (feature == 3) {
-      base = mix(vec3(0.5, 0.78, 0.96), vec3(0.06, 0.07, 0.11), uBodyA.w);
-      // Sponsor decals on the glass: slanted accent strokes.
-      float decal = step(0.72, fract((vLocal.x * 0.8 + vLocal.y) * 3.0));
-      base = mix(base, uAccent, decal * uBodyB.y);
-      shine = 0.9;
-    } else if (feature == 4) {
-      base = mix(vColor.rgb, uRimColor, uBodyB.x);
-      shine = 0.7;
-    }
+#if SHADING == 1
+  vec3 paint = mix(uColor.rgb, uPaintAlt, uBodyA.z);
+  if (feature <= 1) {
+    base = paint;
+    shine = 0.45;
+    // Full livery: diagonal accent bands over the paint and a white roundel on each door.
+    float band = step(0.56, fract(vLocal.z * 0.55 - vLocal.y * 1.1));
+    float roundel = (1.0 - step(0.3, length(vec2(vLocal.z + 0.1, vLocal.y - 0.55)))) *
+                    step(0.6, abs(n.x));
+    base = mix(base, uAccent, band * uBodyB.z);
+    base = mix(base, vec3(1.0), roundel * uBodyB.z);
+    // Hood: twin racing stripes.
+    float stripe = step(abs(abs(vLocal.x) - 0.2), 0.09);
+    if (feature == 1) base = mix(base, uStripe, stripe * uBodyA.x);
+  } else if (feature == 2) {
+    base = mix(vec3(0.16, 0.16, 0.19), uBumperColor, uBodyA.y);
+    shine = 0.25;
+  } else if (feature == 3) {
+    base = mix(vec3(0.5, 0.78, 0.96), vec3(0.06, 0.07, 0.11), uBodyA.w);
+    // Sponsor decals on the glass: slanted accent strokes.
+    float decal = step(0.72, fract((vLocal.x * 0.8 + vLocal.y) * 3.0));
+    base = mix(base, uAccent, decal * uBodyB.y);
+    shine = 0.9;
+  } else if (feature == 4) {
+    base = mix(vColor.rgb, uRimColor, uBodyB.x);
+    shine = 0.7;
   }
-  if (uShading == 2) {
-    fragColor = vec4(ApplyFog(base + uEmission, vWorld), vColor.a * uColor.a);
-    return;
-  }
+#endif
+#if SHADING == 2
+  fragColor = vec4(ApplyFog(base + uEmission, vWorld), vColor.a * uColor.a);
+#else
   vec3 l = -uLightDirection;
   float diffuse = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
   vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
@@ -118,6 +122,7 @@ void main() {
   vec3 color = base * (ambient + uLightColor * diffuse) + uLightColor * highlight + uEmission;
   if (feature == 7) color += base * 0.9;
   fragColor = vec4(ApplyFog(color, vWorld), vColor.a * uColor.a);
+#endif
 }
 )";
 
