@@ -1,33 +1,45 @@
 #include "platform/FramePacer.h"
 
-#include <SDL.h>
+#include <thread>
 
 #include "engine/World.h"
 
 namespace platform {
 
-FramePacer::FramePacer()
-    : frequency_(SDL_GetPerformanceFrequency()), due_(SDL_GetPerformanceCounter()), last_(due_) {}
+FramePacer::FramePacer() {
+  last_ = Clock::now();
+  StartSchedule(last_, FramesPerSecond());
+}
 
 int FramePacer::FramesPerSecond() {
   const int target = engine::Application::targetFrameRate();
   return target > 0 ? target : 30;
 }
 
+void FramePacer::StartSchedule(Clock::time_point at, int framesPerSecond) {
+  scheduleStart_ = at;
+  scheduleRate_ = framesPerSecond;
+  framesDue_ = 0;
+}
+
 double FramePacer::WaitForNextFrame() {
-  const std::uint64_t period = frequency_ / static_cast<std::uint64_t>(FramesPerSecond());
-  due_ += period;
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  if (now > due_ + period) {
-    due_ = now;  // too late: start a fresh schedule rather than rush
+  using std::chrono::nanoseconds;
+  const int rate = FramesPerSecond();
+  Clock::time_point now = Clock::now();
+  if (rate != scheduleRate_) StartSchedule(last_, rate);
+  // Due times from the frame count, so rounding a period to whole nanoseconds never adds up.
+  const auto dueAt = [&](std::int64_t frame) {
+    return scheduleStart_ + std::chrono::duration_cast<Clock::duration>(
+                                nanoseconds(frame * 1'000'000'000 / scheduleRate_));
+  };
+  ++framesDue_;
+  if (now > dueAt(framesDue_ + 1)) {
+    StartSchedule(now, rate);  // too late: a fresh schedule rather than a rush
+  } else {
+    std::this_thread::sleep_until(dueAt(framesDue_));
+    now = Clock::now();
   }
-  while (now < due_) {
-    const std::uint64_t left = due_ - now;
-    // Sleep in whole milliseconds while more than 2 ms remain, then spin the rest for accuracy.
-    if (left * 1000 > frequency_ * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / frequency_ - 1));
-    now = SDL_GetPerformanceCounter();
-  }
-  const double elapsed = static_cast<double>(now - last_) / static_cast<double>(frequency_);
+  const double elapsed = std::chrono::duration<double>(now - last_).count();
   last_ = now;
   return elapsed;
 }
