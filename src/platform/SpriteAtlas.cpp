@@ -22,6 +22,62 @@ struct Image {
 constexpr int kPageSize = 2048;
 constexpr int kOwnTextureOver = 1024;
 constexpr int kPadding = 2;
+// Sprites are split into at most this many cells a side to find their clear parts.
+constexpr int kShownCells = 16;
+
+// Cell boundaries along one side of `length` texels, in sample coordinates: a sprite is sampled
+// from the first texel's centre (0) to the last one's (length - 1).
+std::vector<int> CellEdges(int length) {
+  const int last = std::max(length - 1, 1);
+  const int cell = std::max(8, (last + kShownCells - 1) / kShownCells);
+  std::vector<int> edges;
+  for (int edge = 0; edge < last; edge += cell) edges.push_back(edge);
+  edges.push_back(last);
+  return edges;
+}
+
+// The shown rectangles of a picture (see Sprite::shown). A cell is clear when every texel a
+// linear sample inside it can read (its own and the next one along each axis) has alpha 0;
+// neighbouring cells that show are merged along rows, then equal rows merged downwards.
+std::vector<glm::vec4> ShownRegions(const Image& image) {
+  const std::vector<int> xs = CellEdges(image.width), ys = CellEdges(image.height);
+  const auto clear = [&](int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= std::min(y1, image.height - 1); ++y) {
+      for (int x = x0; x <= std::min(x1, image.width - 1); ++x) {
+        if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] != 0) return false;
+      }
+    }
+    return true;
+  };
+  const float width = static_cast<float>(xs.back()), height = static_cast<float>(ys.back());
+  std::vector<glm::vec4> shown;
+  std::vector<glm::vec2> previousRuns;
+  size_t previousFirst = 0;
+  for (size_t row = 0; row + 1 < ys.size(); ++row) {
+    std::vector<glm::vec2> runs;  // x0, x1 as fractions
+    for (size_t column = 0; column + 1 < xs.size(); ++column) {
+      if (clear(xs[column], xs[column + 1] + 1, ys[row], ys[row + 1] + 1)) continue;
+      const float x0 = static_cast<float>(xs[column]) / width;
+      const float x1 = static_cast<float>(xs[column + 1]) / width;
+      if (!runs.empty() && runs.back().y == x0) {
+        runs.back().y = x1;
+      } else {
+        runs.emplace_back(x0, x1);
+      }
+    }
+    // Rows run down the picture; y is up from its bottom.
+    const float top = 1 - static_cast<float>(ys[row]) / height;
+    const float bottom = 1 - static_cast<float>(ys[row + 1]) / height;
+    if (!runs.empty() && runs == previousRuns) {
+      for (size_t i = previousFirst; i < shown.size(); ++i) shown[i].y = bottom;
+    } else {
+      previousFirst = shown.size();
+      for (const glm::vec2 run : runs) shown.emplace_back(run.x, bottom, run.y, top);
+    }
+    previousRuns = std::move(runs);
+  }
+  return shown.empty() ? std::vector<glm::vec4>{{0, 0, 0, 0}} : shown;
+}
 
 }  // namespace
 
@@ -119,7 +175,8 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
       sprites_[image.name] = {texture,
                               {0.5f / image.width, 0.5f / image.height, 1 - 0.5f / image.width,
                                1 - 0.5f / image.height},
-                              {image.width, image.height}};
+                              {image.width, image.height},
+                              ShownRegions(image)};
       continue;
     }
     Page& page = Room(image.width, image.height, &at);
@@ -132,7 +189,8 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
     sprites_[image.name] = {texture,
                             {(at.x + 0.5f) * inv, (at.y + 0.5f) * inv,
                              (at.x + image.width - 0.5f) * inv, (at.y + image.height - 0.5f) * inv},
-                            {image.width, image.height}};
+                            {image.width, image.height},
+                            ShownRegions(image)};
   }
   if (glGetError() != GL_NO_ERROR) {
     *error = "cannot build the sprite atlas textures";

@@ -3,6 +3,8 @@
 //  [x] <art dir>/<name>.png files, loaded once at start-up and packed on shelves of 2048 x 2048
 //      pages (as many as they need), so a UI of sprites draws with few texture switches
 //  [x] full-screen pictures (a side over 1024) get a texture of their own
+//  [x] each sprite knows which parts of it show anything, so a mostly clear overlay (speed
+//      lines, the nitro frame) costs the rasteriser only its visible parts
 //  [x] a missing or unreadable sprite is reported once by name and drawn as a plain tinted
 //      rectangle (the white texel every atlas keeps)
 #pragma once
@@ -24,6 +26,10 @@ class SpriteAtlas {
     GLuint texture;
     glm::vec4 uv;  // u0, v0, u1, v1 (v0 at the top of the image)
     glm::ivec2 size;
+    // The rectangles of the picture where linear filtering can reach a texel that is not fully
+    // clear, as (x0, y0, x1, y1) fractions of it with y up from the bottom; what lies outside
+    // them draws nothing. Never empty.
+    std::vector<glm::vec4> shown{{0, 0, 1, 1}};
   };
 
   ~SpriteAtlas();

@@ -154,30 +154,36 @@ void UiRenderer::DrawImage(const Image& image, float scale) {
   }
   UseTexture(sprite.texture);
   auto vertex = [&](glm::vec2 f) { return Vertex{OnQuad(corners, f), UvAt(sprite.uv, f), color}; };
-  auto quad = [&](glm::vec2 low, glm::vec2 high) {
-    const Vertex a = vertex(low), b = vertex({low.x, high.y}), c = vertex(high),
-                 d = vertex({high.x, low.y});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+  // The part of the picture from `low` to `high` (fractions, y up), where it shows anything.
+  auto shownPart = [&](glm::vec2 low, glm::vec2 high) {
+    for (const glm::vec4& shown : sprite.shown) {
+      const glm::vec2 from = glm::max(low, glm::vec2(shown.x, shown.y));
+      const glm::vec2 to = glm::min(high, glm::vec2(shown.z, shown.w));
+      if (from.x >= to.x || from.y >= to.y) continue;
+      const Vertex a = vertex(from), b = vertex({from.x, to.y}), c = vertex(to),
+                   d = vertex({to.x, from.y});
+      AddTriangle(a, b, c);
+      AddTriangle(a, c, d);
+    }
   };
   const float amount = image.type() == Image::Type::Filled ? image.fillAmount() : 1.0f;
   if (amount <= 0) return;
   if (image.type() != Image::Type::Filled || amount >= 1) {
-    quad({0, 0}, {1, 1});
+    shownPart({0, 0}, {1, 1});
     return;
   }
   switch (image.fillMethod()) {
     case Image::FillMethod::Horizontal:
       if (image.fillOrigin() == 1)
-        quad({1 - amount, 0}, {1, 1});
+        shownPart({1 - amount, 0}, {1, 1});
       else
-        quad({0, 0}, {amount, 1});
+        shownPart({0, 0}, {amount, 1});
       return;
     case Image::FillMethod::Vertical:
       if (image.fillOrigin() == 1)
-        quad({0, 1 - amount}, {1, 1});
+        shownPart({0, 1 - amount}, {1, 1});
       else
-        quad({0, 0}, {1, amount});
+        shownPart({0, 0}, {1, amount});
       return;
     case Image::FillMethod::Radial360: {
       // A fan from the centre to the square's edge, with the corners the sweep passes kept
