@@ -1,6 +1,7 @@
 #include "platform/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
@@ -104,7 +105,9 @@ void SceneRenderer::SetLightUniforms(GlProgram& program) {
   SetVec3(program.Uniform("uGroundAmbient"), ambient * glm::vec3(0.62f, 0.58f, 0.55f));
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
+void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, int width) {
+  const auto runs = coveredRows_.UncoveredRuns();
+  if (runs.empty()) return;
   const auto& settings = engine::RenderSettings::Current();
   glm::vec3 top = kDefaultTop, horizon = kDefaultHorizon, bottom = kDefaultHorizon;
   if (settings.skybox) {
@@ -124,11 +127,18 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
   const glm::vec3 sunColor = light_ ? glm::vec3(light_->color) * light_->intensity : glm::vec3(0);
   SetVec3(skyProgram_.Uniform("uSunDirection"), light_ ? -light_->direction() : glm::vec3(0, 1, 0));
   SetVec3(skyProgram_.Uniform("uSunColor"), sunColor);
-  glDisable(GL_DEPTH_TEST);
+  // On the far plane, behind everything drawn so far, on the rows where anything can show.
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
   glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++drawCalls_;
+  for (const auto& [row, count] : runs) {
+    glScissor(0, row, width, count);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_CULL_FACE);
 }
 
 GlProgram& SceneRenderer::UseMeshProgram(const Material& m) {
@@ -157,7 +167,7 @@ void SceneRenderer::SetMaterial(const Material& m) {
   SetVec3(program.Uniform("uAccent"), glm::vec3(m.GetColor("_AccentColor")));
 }
 
-void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer) {
+void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer, bool opaque) {
   const glm::mat4 model = renderer.transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   GlProgram& program = UseMeshProgram(*renderer.sharedMaterial);
@@ -171,6 +181,12 @@ void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer) {
   glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
   if (mirrored) glFrontFace(GL_CW);
   ++drawCalls_;
+  if (!opaque) return;
+  for (const auto& quad : meshes_.LargestQuads(renderer.mesh)) {
+    std::array<glm::vec3, 4> corners;
+    for (size_t i = 0; i < 4; ++i) corners[i] = glm::vec3(model * glm::vec4(quad.corners[i], 1));
+    coveredRows_.AddQuad(corners, normalMatrix * quad.normal);
+  }
 }
 
 void SceneRenderer::AddQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 color,
@@ -277,7 +293,7 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
                                static_cast<float>(std::max(height, 1))) *
       camera->worldToCameraMatrix();
   const glm::vec3 eye = camera->transform().position();
-  DrawSky(viewProjection, eye);
+  coveredRows_.Reset(width, height, viewProjection, eye);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -291,7 +307,9 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
     SetLightUniforms(program);
   }
   meshProgram_ = nullptr;
-  for (const auto* r : opaque_) DrawMesh(*r);
+  for (const auto* r : opaque_) DrawMesh(*r, true);
+  DrawSky(viewProjection, eye, width);
+  meshProgram_ = nullptr;  // the sky's program is current now
 
   // Everything from here blends premultiplied over the opaque scene and writes no depth.
   glEnable(GL_BLEND);
@@ -312,7 +330,7 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   for (const auto* r : blended_) {
     glBlendFunc(GL_SRC_ALPHA, r->sharedMaterial->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    DrawMesh(*r);
+    DrawMesh(*r, false);
   }
 
   for (const auto* r : opaque_) {

@@ -3,7 +3,8 @@
 //  [x] the main camera's field of view, near and far planes, on the world's left-handed axes
 //  [x] every active, enabled MeshRenderer, lit by the first active Light plus ambient light
 //  [x] fog on/off, colour, linear / exponential / exponential-squared, density, start and end
-//  [x] the sky material's gradient (or the fog colour) behind everything
+//  [x] the sky material's gradient (or the fog colour) behind everything, drawn last and only
+//      on the rows no opaque floor hides (CoveredRows)
 //  [x] the car body material's seven feature switches (see SceneShaders)
 //  [x] skid marks, trails, soft blob shadows and particles, batched into one dynamic buffer
 //  [ ] real-time shadow maps (blob shadows keep Mesa's software rasteriser fast)
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CoveredRows.h"
 #include "platform/GlProgram.h"
 #include "platform/GpuMeshCache.h"
 #include "platform/Viewport.h"
@@ -58,8 +60,9 @@ class SceneRenderer {
   void SetLightUniforms(GlProgram& program);
   // The mesh program of the material's shading model, made current.
   GlProgram& UseMeshProgram(const engine::Material& material);
-  void DrawSky(const glm::mat4& viewProjection, glm::vec3 eye);
-  void DrawMesh(const engine::MeshRenderer& renderer);
+  void DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, int width);
+  // Opaque meshes also tell coveredRows_ where their flat quads hide the sky.
+  void DrawMesh(const engine::MeshRenderer& renderer, bool opaque);
   void SetMaterial(const engine::Material& material);
   void AddQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 color, bool soft,
                bool additive);
@@ -74,6 +77,7 @@ class SceneRenderer {
   GlProgram skyProgram_;
   GlProgram quadProgram_;
   GpuMeshCache meshes_;
+  CoveredRows coveredRows_;
   GLuint skyVao_ = 0;
   GLuint quadVao_ = 0;
   GLuint quadBuffer_ = 0;

@@ -2,7 +2,8 @@
 // GlProgram). Kept apart from the renderer so the drawing code reads on its own.
 //  [x] mesh: soft wrap lighting from the main light, sky/ground ambient, highlights, fog in
 //      linear, exponential and exponential-squared modes, and the car body feature switches
-//  [x] sky: a vertical gradient behind everything with a glow around the sun
+//  [x] sky: a vertical gradient with a glow around the sun, on the far plane so that drawn
+//      after the opaque scene it fills only what nothing else covers
 //  [x] quads: camera-facing particles, trails and blob shadows, premultiplied so alpha-blended
 //      and additive quads share one draw
 #pragma once
@@ -131,7 +132,7 @@ out vec2 vNdc;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = corner;
-  gl_Position = vec4(corner, 0.0, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane
 }
 )";
 
