@@ -11,10 +11,11 @@ Renderer::Paths Renderer::Paths::ForContent(const std::filesystem::path& content
   return For(contentDir, TORQUE_ART_DIR);
 }
 
-std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths, std::string* error) {
+std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths,
+                                           SpriteAtlas::Decoding sprites, std::string* error) {
   std::unique_ptr<Renderer> renderer(new Renderer());
   if (!renderer->scene_.Init(gles, error)) return nullptr;
-  if (!renderer->ui_.Init(gles, paths.art, paths.font, error)) return nullptr;
+  if (!renderer->ui_.Init(gles, std::move(sprites), paths.font, error)) return nullptr;
   return renderer;
 }
 

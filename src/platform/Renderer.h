@@ -31,8 +31,10 @@ class Renderer {
     static Paths ForContent(const std::filesystem::path& contentDir);
   };
 
-  // Null with `error` set when a shader or the font cannot be built.
-  static std::unique_ptr<Renderer> Create(bool gles, const Paths& paths, std::string* error);
+  // Null with `error` set when a shader or the font cannot be built. `sprites` is the art of
+  // `paths` decoding (SpriteAtlas::StartDecoding).
+  static std::unique_ptr<Renderer> Create(bool gles, const Paths& paths,
+                                          SpriteAtlas::Decoding sprites, std::string* error);
 
   void Draw(const engine::World& world, const Viewport& viewport);
   int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }

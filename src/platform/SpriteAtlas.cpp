@@ -3,7 +3,6 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -11,13 +10,7 @@
 namespace platform {
 namespace {
 
-struct Image {
-  std::string name;
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-  std::string failure;  // why it could not be read, if it could not
-};
+using Image = SpriteAtlas::Picture;
 
 constexpr int kPageSize = 2048;
 constexpr int kOwnTextureOver = 1024;
@@ -117,16 +110,17 @@ SpriteAtlas::Page& SpriteAtlas::Room(int width, int height, glm::ivec2* at) {
   return *page;
 }
 
-bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* error) {
+SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& directory) {
+  Decoding decoding{directory, {}, {}};
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
     if (entry.path().extension() == ".png") files.push_back(entry.path());
   }
+  if (ec) decoding.failure = directory.string() + ": no sprites (" + ec.message() + ")";
   // Decoding is most of the start-up cost of the art: the pictures decode side by side.
-  std::vector<std::future<Image>> decoding;
   for (const auto& file : files) {
-    decoding.push_back(std::async(std::launch::async, [file] {
+    decoding.pictures.push_back(std::async(std::launch::async, [file] {
       Image image;
       image.name = file.stem().string();
       int channels = 0;
@@ -140,8 +134,12 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
       return image;
     }));
   }
+  return decoding;
+}
+
+bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   std::vector<Image> images;
-  for (auto& pending : decoding) {
+  for (auto& pending : decoding.pictures) {
     Image image = pending.get();
     if (image.failure.empty()) {
       images.push_back(std::move(image));
@@ -149,7 +147,7 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
       engine::Debug::LogError(image.failure);
     }
   }
-  if (ec) engine::Debug::LogError(directory.string() + ": no sprites (" + ec.message() + ")");
+  if (!decoding.failure.empty()) engine::Debug::LogError(decoding.failure);
   // Tallest first packs shelves tightly.
   std::sort(images.begin(), images.end(), [](const Image& a, const Image& b) {
     return a.height != b.height ? a.height > b.height : a.name < b.name;

@@ -1,7 +1,8 @@
 // platform/SpriteAtlas — every UI sprite the build generated, packed into few textures.
 // Supports:
-//  [x] <art dir>/<name>.png files, loaded once at start-up and packed on shelves of 2048 x 2048
-//      pages (as many as they need), so a UI of sprites draws with few texture switches
+//  [x] <art dir>/<name>.png files, decoded side by side on threads of their own (begun before
+//      the GL context exists if the caller likes), loaded once at start-up and packed on shelves of
+//      2048 x 2048 pages (as many as they need), so a UI of sprites draws with few texture switches
 //  [x] full-screen pictures (a side over 1024) get a texture of their own
 //  [x] each sprite knows which parts of it show anything, so a mostly clear overlay (speed
 //      lines, the nitro frame) costs the rasteriser only its visible parts
@@ -12,6 +13,7 @@
 #include <epoxy/gl.h>
 
 #include <filesystem>
+#include <future>
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
@@ -32,9 +34,26 @@ class SpriteAtlas {
     std::vector<glm::vec4> shown{{0, 0, 1, 1}};
   };
 
+  // A picture read from the art folder.
+  struct Picture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;  // RGBA rows from the top
+    std::string failure;                // why it could not be read, if it could not
+  };
+  // The pictures of an art folder, decoding.
+  struct Decoding {
+    std::filesystem::path directory;
+    std::string failure;  // why the folder could not be listed, if it could not
+    std::vector<std::future<Picture>> pictures;
+  };
+
   ~SpriteAtlas();
-  // Loads every PNG in `directory` (none is fine); false with `error` only when GL fails.
-  bool Load(const std::filesystem::path& directory, std::string* error);
+  // Starts decoding every PNG in `directory`; needs no GL context.
+  static Decoding StartDecoding(const std::filesystem::path& directory);
+  // Packs the decoded pictures (none is fine); false with `error` only when GL fails.
+  bool Load(Decoding decoding, std::string* error);
   // The sprite, or the white texel (after one message naming the missing sprite).
   const Sprite& Find(const std::string& name);
   bool Has(const std::string& name) const { return sprites_.count(name) > 0; }

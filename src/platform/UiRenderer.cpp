@@ -82,10 +82,10 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &buffer_);
 }
 
-bool UiRenderer::Init(bool gles, const std::filesystem::path& artDir,
+bool UiRenderer::Init(bool gles, SpriteAtlas::Decoding sprites,
                       const std::filesystem::path& fontFile, std::string* error) {
   if (!program_.Build("ui", kVertex, kFragment, gles, error)) return false;
-  if (!sprites_.Load(artDir, error) || !glyphs_.Load(fontFile, error)) return false;
+  if (!sprites_.Load(std::move(sprites), error) || !glyphs_.Load(fontFile, error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);

@@ -49,7 +49,7 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  bool Init(bool gles, const std::filesystem::path& artDir, const std::filesystem::path& fontFile,
+  bool Init(bool gles, SpriteAtlas::Decoding sprites, const std::filesystem::path& fontFile,
             std::string* error);
   void Draw(const engine::World& world, const Viewport& viewport);
   int drawCalls() const { return drawCalls_; }

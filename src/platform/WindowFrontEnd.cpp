@@ -1,5 +1,9 @@
 #include "platform/WindowFrontEnd.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Debug.h"
 #include "engine/audio/AudioMixer.h"
 #include "platform/Screenshot.h"
@@ -8,16 +12,29 @@ namespace platform {
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, std::string* error) {
   std::unique_ptr<WindowFrontEnd> frontEnd(new WindowFrontEnd());
+  // Opening the window and its GL context takes long enough to decode the sprites meanwhile.
+  SpriteAtlas::Decoding sprites = SpriteAtlas::StartDecoding(options.paths.art);
   frontEnd->window_ = Window::Open(options.window, error);
   if (!frontEnd->window_) return nullptr;
-  frontEnd->renderer_ = Renderer::Create(frontEnd->window_->isGles(), options.paths, error);
+  frontEnd->renderer_ =
+      Renderer::Create(frontEnd->window_->isGles(), options.paths, std::move(sprites), error);
   if (!frontEnd->renderer_) return nullptr;
-  if (options.audio) {
-    std::string soundError;
-    frontEnd->sound_ = SdlAudioOutput::Open(&soundError);
-    if (!frontEnd->sound_) engine::Debug::LogWarning(soundError);
-  }
+  frontEnd->wantsSound_ = options.audio;
   return frontEnd;
+}
+
+void WindowFrontEnd::FinishStartUp() {
+  startedUp_ = true;
+  if (wantsSound_) {
+    std::string soundError;
+    sound_ = SdlAudioOutput::Open(&soundError);
+    if (!sound_) engine::Debug::LogWarning(soundError);
+  }
+#ifdef __GLIBC__
+  // Decoded pictures, parsed content and the shader compiler's scratch are freed by now, but
+  // glibc keeps freed memory resident until asked to give it back.
+  malloc_trim(0);
+#endif
 }
 
 bool WindowFrontEnd::PumpEvents(engine::World& world) { return window_->PumpEvents(world); }
@@ -31,6 +48,7 @@ void WindowFrontEnd::Present() {
   CountPresentedFrame();
   window_->SwapBuffers();
   drawn_ = false;
+  if (!startedUp_) FinishStartUp();
   audio().Pump(engine::AudioMixer::Global());
 }
 

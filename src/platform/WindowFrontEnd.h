@@ -3,6 +3,9 @@
 //  [x] everything Window supports (size, high DPI, pointer 0 from mouse and touch, quit)
 //  [x] the renderer drawing the world into the window each frame
 //  [x] 30 fps pacing (FramePacer), screenshots, SDL audio (silent when no device opens)
+//  [x] a quick first frame: the sprites decode while the window and its GL context open, and the
+//      sound device opens only once the first frame is shown
+//  [x] memory the start-up used and freed is handed back to the system after the first frame
 #pragma once
 
 #include <memory>
@@ -40,6 +43,8 @@ class WindowFrontEnd : public FrontEnd {
 
  private:
   WindowFrontEnd() = default;
+  // What waits until the first frame is on screen.
+  void FinishStartUp();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
@@ -47,6 +52,8 @@ class WindowFrontEnd : public FrontEnd {
   engine::SilentAudioDevice silent_;
   FramePacer pacer_;
   bool drawn_ = false;
+  bool wantsSound_ = false;
+  bool startedUp_ = false;
 };
 
 }  // namespace platform
