@@ -1,5 +1,5 @@
-// The whole game, headless, on a throw-away save, with its game scene loaded and brought to one
-// of the scenes the frame benchmarks measure.
+// The whole game, headless, on a throw-away save of a player past the tutorial, with its game
+// scene loaded and brought to one of the scenes the frame benchmarks measure.
 #pragma once
 
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../tests/support/SavedGame.h"
 #include "boot/Game.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftCarController.h"
@@ -84,6 +85,7 @@ class BenchGame {
       : data_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))),
         scene_(scene) {
     std::filesystem::remove_all(data_);
+    testing_support::SaveFinishedTutorial(data_);
     tl::GameOptions options;
     options.contentDir = TORQUE_CONTENT_DIR;
     options.dataDir = data_;

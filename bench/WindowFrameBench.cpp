@@ -133,13 +133,14 @@ BENCHMARK(BM_WindowFragmentsPerPixel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The game binary as a player starts it, on a throw-away save.
+// The game binary as a returning player starts it, on a throw-away save.
 class GameProcess {
  public:
   explicit GameProcess(const std::vector<std::string>& extraArguments)
       : data_(std::filesystem::temp_directory_path() /
               ("process-bench-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(data_);
+    testing_support::SaveFinishedTutorial(data_);
     std::vector<std::string> arguments = {TORQUE_GAME_BINARY, "--data-dir", data_.string(),
                                           "--seed", "1"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());

@@ -105,7 +105,8 @@ void SceneRenderer::SetLightUniforms(GlProgram& program) {
   SetVec3(program.Uniform("uGroundAmbient"), ambient * glm::vec3(0.62f, 0.58f, 0.55f));
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, int width) {
+void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye,
+                            const Viewport& viewport) {
   const auto runs = coveredRows_.UncoveredRuns();
   if (runs.empty()) return;
   const auto& settings = engine::RenderSettings::Current();
@@ -133,7 +134,7 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, int 
   glEnable(GL_SCISSOR_TEST);
   glBindVertexArray(skyVao_);
   for (const auto& [row, count] : runs) {
-    glScissor(0, row, width, count);
+    glScissor(viewport.x, viewport.y + row, viewport.width, count);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
   }
@@ -308,7 +309,7 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   }
   meshProgram_ = nullptr;
   for (const auto* r : opaque_) DrawMesh(*r, true);
-  DrawSky(viewProjection, eye, width);
+  DrawSky(viewProjection, eye, viewport);
   meshProgram_ = nullptr;  // the sky's program is current now
 
   // Everything from here blends premultiplied over the opaque scene and writes no depth.

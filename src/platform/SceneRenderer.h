@@ -60,7 +60,7 @@ class SceneRenderer {
   void SetLightUniforms(GlProgram& program);
   // The mesh program of the material's shading model, made current.
   GlProgram& UseMeshProgram(const engine::Material& material);
-  void DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, int width);
+  void DrawSky(const glm::mat4& viewProjection, glm::vec3 eye, const Viewport& viewport);
   // Opaque meshes also tell coveredRows_ where their flat quads hide the sky.
   void DrawMesh(const engine::MeshRenderer& renderer, bool opaque);
   void SetMaterial(const engine::Material& material);
