@@ -1,9 +1,5 @@
 #include "platform/WindowFrontEnd.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/Debug.h"
 #include "engine/audio/AudioMixer.h"
 #include "platform/Screenshot.h"
@@ -23,18 +19,11 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
   return frontEnd;
 }
 
-void WindowFrontEnd::FinishStartUp() {
-  startedUp_ = true;
-  if (wantsSound_) {
-    std::string soundError;
-    sound_ = SdlAudioOutput::Open(&soundError);
-    if (!sound_) engine::Debug::LogWarning(soundError);
-  }
-#ifdef __GLIBC__
-  // Decoded pictures, parsed content and the shader compiler's scratch are freed by now, but
-  // glibc keeps freed memory resident until asked to give it back.
-  malloc_trim(0);
-#endif
+void WindowFrontEnd::OpenSound() {
+  soundOpened_ = true;
+  std::string soundError;
+  sound_ = SdlAudioOutput::Open(&soundError);
+  if (!sound_) engine::Debug::LogWarning(soundError);
 }
 
 bool WindowFrontEnd::PumpEvents(engine::World& world) { return window_->PumpEvents(world); }
@@ -48,7 +37,7 @@ void WindowFrontEnd::Present() {
   CountPresentedFrame();
   window_->SwapBuffers();
   drawn_ = false;
-  if (!startedUp_) FinishStartUp();
+  if (!soundOpened_ && wantsSound_) OpenSound();
   audio().Pump(engine::AudioMixer::Global());
 }
 

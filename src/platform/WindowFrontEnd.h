@@ -5,7 +5,6 @@
 //  [x] 30 fps pacing (FramePacer), screenshots, SDL audio (silent when no device opens)
 //  [x] a quick first frame: the sprites decode while the window and its GL context open, and the
 //      sound device opens only once the first frame is shown
-//  [x] memory the start-up used and freed is handed back to the system after the first frame
 #pragma once
 
 #include <memory>
@@ -43,8 +42,8 @@ class WindowFrontEnd : public FrontEnd {
 
  private:
   WindowFrontEnd() = default;
-  // What waits until the first frame is on screen.
-  void FinishStartUp();
+  // Once the first frame is on screen, so that opening the device never delays it.
+  void OpenSound();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
@@ -53,7 +52,7 @@ class WindowFrontEnd : public FrontEnd {
   FramePacer pacer_;
   bool drawn_ = false;
   bool wantsSound_ = false;
-  bool startedUp_ = false;
+  bool soundOpened_ = false;
 };
 
 }  // namespace platform
