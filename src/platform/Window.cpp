@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -20,6 +22,10 @@ SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
+  // Mesa's software rasteriser starts a thread per core; a portrait frame shared among that many
+  // costs more CPU in handing tiles out than it gains (measured by the window benchmarks), so it
+  // gets four unless the player chose otherwise. Read when the driver loads, so set first.
+  setenv("LP_NUM_THREADS", "4", 0);
   // Touches arrive as finger events; without this SDL would also turn them into mouse clicks.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

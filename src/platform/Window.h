@@ -5,7 +5,8 @@
 //      and engine::Screen always holds the play area's size in pixels
 //  [x] F11 switches full screen (the desktop's resolution) on and off
 //  [x] OpenGL ES 3.0 context first, desktop OpenGL 3.3 core when ES is not available (or when
-//      asked for)
+//      asked for); at most four threads for Mesa's software rasteriser unless LP_NUM_THREADS
+//      says otherwise
 //  [x] mouse, touch, keys and game pads as InputEvents turns them into pointer 0 and back
 //  [x] quit on window close
 #pragma once
