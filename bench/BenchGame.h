@@ -22,6 +22,8 @@
 class BenchGame {
  public:
   enum class Scene {
+    // The home screen at rest after tap to start: every group slid in, the car circling.
+    kAtRest,
     // The home screen while the car drifts: after tap to start, a finger held off the UI. The
     // limiter is kept empty so the car never leaves the drift; coins keep rising and landing.
     kDrifting,
@@ -44,7 +46,9 @@ class BenchGame {
     }
     bench->Run(1);
     bench->world().FindObjectOfType<tl::UiController>()->TapToStart();
-    if (scene == Scene::kDrifting) {
+    if (scene == Scene::kAtRest) {
+      bench->Run(60);  // every slide has ended (the last boost button's takes 1.6 s)
+    } else if (scene == Scene::kDrifting) {
       bench->StartDrifting();
     } else {
       bench->StartDragRace();
@@ -70,6 +74,7 @@ class BenchGame {
   }
   // Empty while the game is still in its scene, else what left it.
   std::string SceneLeft() {
+    if (scene_ == Scene::kAtRest) return "";
     if (scene_ == Scene::kDrifting) {
       return world().FindObjectOfType<tl::DriftCarController>()->GetAcceleratingState()
                  ? ""
