@@ -267,7 +267,7 @@ TEST_F(LockedLeaguePopUpTest, ThePopUpNamesTheGateAndItsBackdropGoesOnlyOnceItHa
   EXPECT_EQ(Component<engine::ui::Text>("nextLeagueClosedPopUpText").text(),
             "Beat level 5 to reach next league");
   EXPECT_EQ(Component<engine::ui::Image>("nextLeagueClosedPopUpCurrentLeagueImage").sprite(),
-            "league_rookie");
+            "popup_rookie");
   EXPECT_EQ(Component<engine::ui::Image>("nextLeagueClosedPopUpNextLeagueImage").sprite(),
             "cup_street");
   Seconds(1);
