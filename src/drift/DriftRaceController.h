@@ -23,7 +23,9 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController> {
                  CarTuningService& carTuningService);
 
   void StartDriftRace();
+  // Leaves drift mode for a drag race.
   void StopDriftRace();
+  bool IsStoppedForRace() const { return _isStoppedForRace; }
   // Replace the arena / the car model with the current league's. A failed load is reported and
   // leaves the previous one destroyed.
   void AsyncEnvironmentLoad();
@@ -48,6 +50,7 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController> {
   engine::Subject<engine::Unit> _environmentLoadedSubject;
   DriftEnvironment* _environment = nullptr;
   CarModel* _carModel = nullptr;
+  bool _isStoppedForRace = false;
 };
 
 }  // namespace tl

@@ -1,0 +1,64 @@
+#include "progression/TireReward.h"
+
+#include "drift/EngineLimiter.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/UiController.h"
+
+namespace tl {
+
+void TireReward::Construct(EngineLimiter& engineLimiter, UiController& uiController,
+                           NitroHandler& nitroHandler) {
+  _engineLimiter = &engineLimiter;
+  _uiController = &uiController;
+  _nitroHandler = &nitroHandler;
+}
+
+void TireReward::Awake() {
+  if (button) button->onClick.AddListener([this] { Reward(); });
+}
+
+void TireReward::Start() {
+  if (button) _buttonRectTransform = button->gameObject().GetComponent<engine::ui::RectTransform>();
+}
+
+void TireReward::Reward() {
+  TimedBoost::RequestAdvertisement(kPlacement, *_nitroHandler, [this] {
+    ShowUiAnimation();
+    StartCountdownAndTireIncreaseRoutine();
+  });
+}
+
+void TireReward::StartCountdownAndTireIncreaseRoutine() {
+  _countdownAndTireIncreaseRoutine = StartCoroutine(CountdownAndTireIncrease());
+}
+
+void TireReward::StopCountdownAndTireIncreaseRoutine() {
+  if (!_countdownAndTireIncreaseRoutine) return;
+  StopCoroutine(_countdownAndTireIncreaseRoutine);
+  _remainingSteps = 0;
+  _uiController->InteractableInfinityTireMode(false);
+  HideUiAnimation();
+}
+
+engine::Routine TireReward::CountdownAndTireIncrease() {
+  return TimedBoost::Countdown(
+      View(), _remainingSteps, [this] { _uiController->InteractableInfinityTireMode(true); },
+      [this] { _engineLimiter->SetUnlimitedMode(); },
+      [this] { _uiController->InteractableInfinityTireMode(false); });
+}
+
+void TireReward::WriteSnapshot(nlohmann::json& game) const {
+  game["boosts"]["tire"]["remaining"] = remainingSeconds();
+}
+
+void TireReward::DescribeFields(engine::Fields<TireReward>& fields) {
+  fields.Link("tireRewardTextPanel", &TireReward::tireRewardTextPanel);
+  fields.Link("timerText", &TireReward::timerText);
+  fields.Link("button", &TireReward::button);
+}
+
+}  // namespace tl
