@@ -15,7 +15,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RaceGame.h"
 #include "progression/LevelPanelSwitcher.h"
@@ -44,12 +43,13 @@ class LeagueChangeTest : public race_test::RaceGame {
     Boot([] { engine::PlayerPrefs::SetInt("IsNextLeagueOpenRookie", 1); });
   }
 
-  // A press on a league button where the home screen puts it after the first win; the click
-  // lands in a frame, as a player's does.
+  // A press on a league button once the home screen has slid in; the click lands in a frame, as
+  // a player's does.
   void PressLeague(const std::string& name) {
-    if (Shown("tapToStart")) Press("tapToStart");
-    Component<engine::ui::RectTransform>("nextLeague").SetAnchoredPosition({400, 880});
-    Component<engine::ui::RectTransform>("previousLeague").SetAnchoredPosition({-400, 880});
+    if (Shown("tapToStart")) {
+      Press("tapToStart");
+      Seconds(1.5);
+    }
     Press(name);
   }
 
@@ -88,6 +88,7 @@ TEST_F(LeagueChangeTest, AFreshInstallShowsTheLockedSecondLeagueAndNoWayBack) {
 TEST_F(LeagueChangeTest, TheClosedNextLeagueChangesNothing) {
   Boot();
   leagues().LoadNextLeague();
+  EXPECT_TRUE(Shown("nextLeagueClosedPopUpPanel"));
   Seconds(3);
   EXPECT_EQ(leagues().currentLeagueValue(), 0);
   EXPECT_EQ(leagues().GetCurrentLeagueName(), "Rookie");
@@ -114,12 +115,14 @@ TEST_F(LeagueChangeTest, OpeningSilverFollowsTheChangesTimingAndBringsSilversWor
   EXPECT_EQ(DriftCarTorque(), 300);
   EXPECT_EQ(FogColor(), rookieFog);
   EXPECT_GT(DriftCarScale(), tl::LeagueControlService::kShrunkCarScale);
+  EXPECT_TRUE(Shown("loadEnvironmentImage")) << "the screen darkens over the arena change";
   Frames(1);  // half a second: the new car and arena load
   EXPECT_FLOAT_EQ(DriftCarScale(), tl::LeagueControlService::kShrunkCarScale);
   EXPECT_EQ(DriftCarTorque(), 420);
   EXPECT_EQ(FogColor(), silver.driftEnvironment->renderState.fogColor);
   Frames(15);
   EXPECT_FLOAT_EQ(DriftCarScale(), 1);
+  EXPECT_FALSE(Shown("loadEnvironmentImage")) << "and clears once it is done";
 
   // The buttons stay locked for 2 s after the UI shows again, 2.1 s (63 frames) in all.
   Frames(33);
