@@ -80,4 +80,9 @@ float DriftRaceController::GetCurrentPlayerTorque() const {
 
 void DriftRaceController::InputSubscription() { _driftCarController->InputSubscription(); }
 
+void DriftRaceController::WriteSnapshot(nlohmann::json& game) const {
+  game["drift"]["car"] = _carModel ? _carModel->gameObject().name() : "";
+  game["drift"]["arena"] = _environment ? _environment->gameObject().name() : "";
+}
+
 }  // namespace tl

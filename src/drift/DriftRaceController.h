@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Reactive.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 
@@ -16,7 +17,7 @@ class DriftReward;
 class ModelLoader;
 class RenderingSettings;
 
-class DriftRaceController : public engine::Behaviour<DriftRaceController> {
+class DriftRaceController : public engine::Behaviour<DriftRaceController>, public SnapshotSource {
  public:
   void Construct(DriftCarController& driftCarController, DriftReward& driftReward,
                  ModelLoader& modelLoader, RenderingSettings& renderingSettings,
@@ -36,6 +37,9 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController> {
   DriftEnvironment* GetCurrentEnvironment() const { return _environment; }
   float GetCurrentPlayerTorque() const;
   void InputSubscription();
+
+  // drift.car and drift.arena: the object names of the loaded car model and arena.
+  void WriteSnapshot(nlohmann::json& game) const override;
 
  protected:
   void Start() override { StartDriftRace(); }

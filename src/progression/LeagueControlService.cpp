@@ -4,6 +4,7 @@
 #include <climits>
 #include <random>
 
+#include "car/CarModel.h"
 #include "drift/DriftCarController.h"
 #include "drift/DriftRaceController.h"
 #include "engine/GameObject.h"
@@ -198,6 +199,10 @@ const std::string& LeagueControlService::GetNextLeagueImageForPopUp() const {
 void LeagueControlService::WriteSnapshot(nlohmann::json& game) const {
   game["league"]["index"] = currentLeagueValue();
   game["league"]["name"] = _currentLeague.nameLeague;
+  // What the coming race is worth and who it is against, for checks of a league change.
+  game["league"]["rewardForWin"] = _currentLeague.rewardForWin;
+  game["league"]["rewardForLose"] = _currentLeague.rewardForLose;
+  game["league"]["opponent"] = GetCurrentDragEnemy()->gameObject().name();
 }
 
 void LeagueControlService::DescribeFields(engine::Fields<LeagueControlService>& fields) {
