@@ -115,6 +115,7 @@ TEST_F(TimedBoostTest, UnderTheTireBoostTheLimiterNeverTripsHoweverLongTheFinger
   tl::TireReward& tire = Get<tl::TireReward>();
   tl::EngineLimiter& limiter = Get<tl::EngineLimiter>();
   WatchAdvertisement(tire);
+  EXPECT_TRUE(Object("infinityBarFill").activeSelf()) << "the bar's infinite look";
   HoldFinger();
   float highest = 0;
   EXPECT_EQ(FramesUntilOver(tire,
@@ -124,6 +125,7 @@ TEST_F(TimedBoostTest, UnderTheTireBoostTheLimiterNeverTripsHoweverLongTheFinger
                             }),
             600);
   EXPECT_GT(highest, 0) << "the finger was down: the bar filled between the resets";
+  EXPECT_FALSE(Object("infinityBarFill").activeSelf());
   // Without the boost the same hold trips the limiter.
   bool tripped = false;
   for (int frame = 0; frame < 30 * 20 && !tripped; ++frame) {
