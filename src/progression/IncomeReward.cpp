@@ -30,7 +30,6 @@ void IncomeReward::StartCountdownAndIncomeIncreaseRoutine() {
 }
 
 void IncomeReward::StopCountdownAndIncomeIncreaseRoutine() {
-  if (!_countdownAndIncomeIncreaseRoutine) return;
   StopCoroutine(_countdownAndIncomeIncreaseRoutine);
   _remainingSteps = 0;
   incomeRewardValue = 1;

@@ -37,7 +37,6 @@ void SpeedReward::StartCountdownAndSpeedIncreaseRoutine() {
 }
 
 void SpeedReward::StopCountdownAndSpeedIncreaseRoutine() {
-  if (!_countdownAndSpeedIncreaseRoutine) return;
   StopCoroutine(_countdownAndSpeedIncreaseRoutine);
   _remainingSteps = 0;
   ApplySpeed(1, false);

@@ -37,7 +37,6 @@ void TireReward::StartCountdownAndTireIncreaseRoutine() {
 }
 
 void TireReward::StopCountdownAndTireIncreaseRoutine() {
-  if (!_countdownAndTireIncreaseRoutine) return;
   StopCoroutine(_countdownAndTireIncreaseRoutine);
   _remainingSteps = 0;
   _uiController->InteractableInfinityTireMode(false);

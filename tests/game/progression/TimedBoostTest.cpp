@@ -135,6 +135,19 @@ TEST_F(TimedBoostTest, UnderTheTireBoostTheLimiterNeverTripsHoweverLongTheFinger
   EXPECT_TRUE(tripped);
 }
 
+TEST_F(TimedBoostTest, StoppingABoostEndsItAtOnceAndBringsTheButtonBack) {
+  BootAndStart();
+  tl::IncomeReward& boost = Get<tl::IncomeReward>();
+  WatchAdvertisement(boost);
+  Frames(60);
+  boost.StopCountdownAndIncomeIncreaseRoutine();
+  EXPECT_EQ(boost.incomeRewardValue, 1);
+  EXPECT_EQ(boost.remainingSeconds(), 0);
+  Frames(30);
+  EXPECT_EQ(boost.incomeRewardValue, 1) << "the stopped countdown stays stopped";
+  EXPECT_TRUE(Component<engine::ui::Button>("x2IncomeButton").interactable());
+}
+
 TEST_F(TimedBoostTest, ABoostPausesWhileTheGameIsFrozen) {
   BootAndStart();
   tl::IncomeReward& boost = Get<tl::IncomeReward>();
