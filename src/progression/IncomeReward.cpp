@@ -42,14 +42,12 @@ engine::Routine IncomeReward::CountdownAndIncomeIncrease() {
       [this] { incomeRewardValue = 1; });
 }
 
-void IncomeReward::WriteSnapshot(nlohmann::json& game) const {
-  game["boosts"]["income"]["remaining"] = remainingSeconds();
-}
-
 void IncomeReward::DescribeFields(engine::Fields<IncomeReward>& fields) {
   fields.Link("incomeRewardTextPanel", &IncomeReward::incomeRewardTextPanel);
   fields.Link("timerText", &IncomeReward::timerText);
   fields.Link("button", &IncomeReward::button);
+  fields.Snapshot("boosts.income.remaining",
+                  [](const IncomeReward& boost) { return boost.remainingSeconds(); });
 }
 
 }  // namespace tl

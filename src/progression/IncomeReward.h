@@ -17,7 +17,7 @@ namespace tl {
 
 class NitroHandler;
 
-class IncomeReward : public engine::Behaviour<IncomeReward>, public SnapshotSource {
+class IncomeReward : public engine::Behaviour<IncomeReward>, public DeclaredSnapshot<IncomeReward> {
  public:
   static constexpr const char* kPlacement = "drift_income_reward";
   static constexpr int kBoostedIncome = 2;
@@ -38,7 +38,7 @@ class IncomeReward : public engine::Behaviour<IncomeReward>, public SnapshotSour
   void HideUiAnimation() { TimedBoost::HideUiAnimation(View()); }
   float remainingSeconds() const { return _remainingSteps * TimedBoost::kStepSeconds; }
 
-  void WriteSnapshot(nlohmann::json& game) const override;
+  // The UI it drives, and boosts.income.remaining (seconds left, 0 when off) for snapshots.
   static void DescribeFields(engine::Fields<IncomeReward>& fields);
 
  protected:

@@ -59,14 +59,12 @@ void SpeedReward::ApplySpeed(float value, bool keepDrifting) {
   }
 }
 
-void SpeedReward::WriteSnapshot(nlohmann::json& game) const {
-  game["boosts"]["speed"]["remaining"] = remainingSeconds();
-}
-
 void SpeedReward::DescribeFields(engine::Fields<SpeedReward>& fields) {
   fields.Link("speedRewardTextPanel", &SpeedReward::speedRewardTextPanel);
   fields.Link("timerText", &SpeedReward::timerText);
   fields.Link("button", &SpeedReward::button);
+  fields.Snapshot("boosts.speed.remaining",
+                  [](const SpeedReward& boost) { return boost.remainingSeconds(); });
 }
 
 }  // namespace tl

@@ -20,7 +20,7 @@ class DriftCarController;
 class DriftRaceController;
 class NitroHandler;
 
-class SpeedReward : public engine::Behaviour<SpeedReward>, public SnapshotSource {
+class SpeedReward : public engine::Behaviour<SpeedReward>, public DeclaredSnapshot<SpeedReward> {
  public:
   static constexpr const char* kPlacement = "drift_speed_reward";
   static constexpr float kBoostedSpeed = 1.5f;
@@ -42,7 +42,7 @@ class SpeedReward : public engine::Behaviour<SpeedReward>, public SnapshotSource
   void HideUiAnimation() { TimedBoost::HideUiAnimation(View()); }
   float remainingSeconds() const { return _remainingSteps * TimedBoost::kStepSeconds; }
 
-  void WriteSnapshot(nlohmann::json& game) const override;
+  // The UI it drives, and boosts.speed.remaining (seconds left, 0 when off) for snapshots.
   static void DescribeFields(engine::Fields<SpeedReward>& fields);
 
  protected:

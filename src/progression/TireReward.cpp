@@ -50,14 +50,12 @@ engine::Routine TireReward::CountdownAndTireIncrease() {
       [this] { _uiController->InteractableInfinityTireMode(false); });
 }
 
-void TireReward::WriteSnapshot(nlohmann::json& game) const {
-  game["boosts"]["tire"]["remaining"] = remainingSeconds();
-}
-
 void TireReward::DescribeFields(engine::Fields<TireReward>& fields) {
   fields.Link("tireRewardTextPanel", &TireReward::tireRewardTextPanel);
   fields.Link("timerText", &TireReward::timerText);
   fields.Link("button", &TireReward::button);
+  fields.Snapshot("boosts.tire.remaining",
+                  [](const TireReward& boost) { return boost.remainingSeconds(); });
 }
 
 }  // namespace tl

@@ -19,7 +19,7 @@ class EngineLimiter;
 class NitroHandler;
 class UiController;
 
-class TireReward : public engine::Behaviour<TireReward>, public SnapshotSource {
+class TireReward : public engine::Behaviour<TireReward>, public DeclaredSnapshot<TireReward> {
  public:
   static constexpr const char* kPlacement = "drift_tire_reward";
 
@@ -39,7 +39,7 @@ class TireReward : public engine::Behaviour<TireReward>, public SnapshotSource {
   void HideUiAnimation() { TimedBoost::HideUiAnimation(View()); }
   float remainingSeconds() const { return _remainingSteps * TimedBoost::kStepSeconds; }
 
-  void WriteSnapshot(nlohmann::json& game) const override;
+  // The UI it drives, and boosts.tire.remaining (seconds left, 0 when off) for snapshots.
   static void DescribeFields(engine::Fields<TireReward>& fields);
 
  protected:
