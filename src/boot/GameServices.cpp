@@ -26,6 +26,7 @@
 #include "progression/PowerUpgrade.h"
 #include "progression/SdkEventHandler.h"
 #include "progression/SpeedReward.h"
+#include "progression/TireReward.h"
 #include "progression/TireUpgrade.h"
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
@@ -70,6 +71,7 @@ using GameServices = engine::Composition<  //
     Made<ModelLoader>,                     //
     InScene<IncomeReward>,                 //
     InScene<SpeedReward>,                  //
+    InScene<TireReward>,                   //
     Made<RenderingSettings>,               //
     InScene<CameraStateChanger>,           //
     InScene<CameraFollow>,                 //

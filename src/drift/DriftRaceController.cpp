@@ -27,6 +27,10 @@ void DriftRaceController::Construct(DriftCarController& driftCarController,
 }
 
 void DriftRaceController::StartDriftRace() {
+  // Back from a race the calm circling takes up the speed factors in force now: a speed boost
+  // may have ended while the car stood idle.
+  if (_isStoppedForRace && _carModel) _driftCarController->DisableDrift();
+  _isStoppedForRace = false;
   _driftCarController->StartMoveRoutine();
   _driftReward->StartMoneyRoutine();
   // The arena's lighting replaces the drag strip's.
@@ -34,6 +38,7 @@ void DriftRaceController::StartDriftRace() {
 }
 
 void DriftRaceController::StopDriftRace() {
+  _isStoppedForRace = true;
   _driftCarController->StopMoveRoutine();
   _driftReward->StopMoneyRoutine();
 }
@@ -44,7 +49,9 @@ void DriftRaceController::AsyncEnvironmentLoad() {
   _environment =
       &_modelLoader->LoadCurrentDriftEnvironmentModelAsync(transform(), _environmentLoadedSubject)
            .Result();
-  _renderingSettings->ChangeRenderSettings(_environment->renderState);
+  // An arena that loads during a drag race (a league change just before the race started) keeps
+  // out of the strip's lighting; StartDriftRace lights it when drift mode comes back.
+  if (!_isStoppedForRace) _renderingSettings->ChangeRenderSettings(_environment->renderState);
 }
 
 void DriftRaceController::AsyncModelLoad() {
@@ -72,5 +79,10 @@ float DriftRaceController::GetCurrentPlayerTorque() const {
 }
 
 void DriftRaceController::InputSubscription() { _driftCarController->InputSubscription(); }
+
+void DriftRaceController::WriteSnapshot(nlohmann::json& game) const {
+  game["drift"]["car"] = _carModel ? _carModel->gameObject().name() : "";
+  game["drift"]["arena"] = _environment ? _environment->gameObject().name() : "";
+}
 
 }  // namespace tl

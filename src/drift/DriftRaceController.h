@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Reactive.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 
@@ -16,14 +17,16 @@ class DriftReward;
 class ModelLoader;
 class RenderingSettings;
 
-class DriftRaceController : public engine::Behaviour<DriftRaceController> {
+class DriftRaceController : public engine::Behaviour<DriftRaceController>, public SnapshotSource {
  public:
   void Construct(DriftCarController& driftCarController, DriftReward& driftReward,
                  ModelLoader& modelLoader, RenderingSettings& renderingSettings,
                  CarTuningService& carTuningService);
 
   void StartDriftRace();
+  // Leaves drift mode for a drag race.
   void StopDriftRace();
+  bool IsStoppedForRace() const { return _isStoppedForRace; }
   // Replace the arena / the car model with the current league's. A failed load is reported and
   // leaves the previous one destroyed.
   void AsyncEnvironmentLoad();
@@ -34,6 +37,9 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController> {
   DriftEnvironment* GetCurrentEnvironment() const { return _environment; }
   float GetCurrentPlayerTorque() const;
   void InputSubscription();
+
+  // drift.car and drift.arena: the object names of the loaded car model and arena.
+  void WriteSnapshot(nlohmann::json& game) const override;
 
  protected:
   void Start() override { StartDriftRace(); }
@@ -48,6 +54,7 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController> {
   engine::Subject<engine::Unit> _environmentLoadedSubject;
   DriftEnvironment* _environment = nullptr;
   CarModel* _carModel = nullptr;
+  bool _isStoppedForRace = false;
 };
 
 }  // namespace tl

@@ -4,15 +4,23 @@
 #include <climits>
 #include <random>
 
+#include "car/CarModel.h"
+#include "drift/DriftCarController.h"
 #include "drift/DriftRaceController.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/CarUpgradeService.h"
 #include "progression/LevelPanelSwitcher.h"
+#include "progression/SdkEventHandler.h"
+#include "progression/UiController.h"
+#include "screens/TutorialControlService.h"
 
 namespace tl {
 
@@ -32,7 +40,12 @@ void LeagueControlService::Construct(CarUpgradeService& carUpgradeService,
   _sdkEventHandler = &sdkEventHandler;
 }
 
-void LeagueControlService::Awake() { InitializeLeague(); }
+void LeagueControlService::Awake() { InitializeLeague(false); }
+
+void LeagueControlService::Start() {
+  if (previousLeague) previousLeague->onClick.AddListener([this] { LoadPreviousLeague(); });
+  if (nextLeague) nextLeague->onClick.AddListener([this] { LoadNextLeague(); });
+}
 
 std::string LeagueControlService::LeagueKey(std::string_view name) const {
   return std::string(name) + GetCurrentLeagueName();
@@ -47,11 +60,81 @@ void LeagueControlService::SetCurrentLeagueValue(int value) {
   engine::PlayerPrefs::SetInt(kCurrentLeagueKey, value);
 }
 
-void LeagueControlService::InitializeLeague() {
+void LeagueControlService::InitializeLeague(bool withAnimation) {
   _currentLeague = allLeagues[currentLeagueValue()];
   ChangeColorLeagueButton();
-  _driftRaceController->AsyncModelLoad();
-  _driftRaceController->AsyncEnvironmentLoad();
+  LoadCarModel(withAnimation);
+  LoadEnvironment(withAnimation);
+}
+
+void LeagueControlService::LoadCarModel(bool withAnimation) {
+  if (!withAnimation) {
+    _driftRaceController->AsyncModelLoad();
+    return;
+  }
+  engine::Transform& car = _driftCarController->transform();
+  engine::Tweens::Sequence()
+      .Append(engine::DOScale(car, kShrunkCarScale, kChangeHalfSeconds))
+      .AppendCallback([this] { _driftRaceController->AsyncModelLoad(); })
+      .Append(engine::DOScale(car, 1.0f, kChangeHalfSeconds));
+}
+
+void LeagueControlService::LoadEnvironment(bool withAnimation) {
+  if (!withAnimation) {
+    _driftRaceController->AsyncEnvironmentLoad();
+    return;
+  }
+  engine::Tweens::Sequence()
+      .Append(_uiController->FadeIn())
+      .AppendCallback([this] { _driftRaceController->AsyncEnvironmentLoad(); })
+      .Append(_uiController->FadeOut());
+}
+
+void LeagueControlService::LoadNextLeague() {
+  const int next = currentLeagueValue() + 1;
+  if (next >= static_cast<int>(allLeagues.size())) return;
+  if (!_levelPanelSwitcher->IsNextLeagueOpen()) {
+    _uiController->ShowCloseNextLeaguePopUp();
+    return;
+  }
+  _sdkEventHandler->ShowInterstitialAd("open_next_league");
+  SetCurrentLeagueValue(next);
+  InitializeLeague(true);
+  _tutorialControlService->EnableWindowAfterChangeLeague1();
+  StartHideUiRoutine();
+}
+
+void LeagueControlService::LoadPreviousLeague() {
+  const int previous = currentLeagueValue() - 1;
+  if (previous < 0) return;
+  _sdkEventHandler->ShowInterstitialAd("open_previous_league");
+  SetCurrentLeagueValue(previous);
+  InitializeLeague(true);
+  StartHideUiRoutine();
+}
+
+void LeagueControlService::StartHideUiRoutine() {
+  _hideUiRoutine = StartCoroutine(HideUiRoutine());
+}
+
+engine::Routine LeagueControlService::HideUiRoutine() {
+  _uiController->HideAllUi();
+  SetLeagueButtonsInteractable(false);
+  if (reachLevelImage) reachLevelImage->gameObject().SetActive(false);
+  _uiController->CalculateRaceChallengeState();
+  _carUpgradeService->UpgradeValues();
+  _levelPanelSwitcher->SetSpritesFromLeague();
+  _levelPanelSwitcher->UpdateLevelUI();
+  ChangeColorLeagueButton();
+  co_await engine::WaitForSeconds{kShowUiDelaySeconds};
+  _uiController->ShowAllUi();
+  co_await engine::WaitForSeconds{kButtonsLockedSeconds};
+  SetLeagueButtonsInteractable(true);
+}
+
+void LeagueControlService::SetLeagueButtonsInteractable(bool interactable) {
+  if (nextLeague) nextLeague->SetInteractable(interactable);
+  if (previousLeague) previousLeague->SetInteractable(interactable);
 }
 
 void LeagueControlService::ChangeColorLeagueButton() {
@@ -116,14 +199,29 @@ const std::string& LeagueControlService::GetNextLeagueImageForPopUp() const {
 void LeagueControlService::WriteSnapshot(nlohmann::json& game) const {
   game["league"]["index"] = currentLeagueValue();
   game["league"]["name"] = _currentLeague.nameLeague;
+  // What the coming race is worth and who it is against, for checks of a league change.
+  game["league"]["rewardForWin"] = _currentLeague.rewardForWin;
+  game["league"]["rewardForLose"] = _currentLeague.rewardForLose;
+  game["league"]["opponent"] = GetCurrentDragEnemy()->gameObject().name();
 }
 
 void LeagueControlService::DescribeFields(engine::Fields<LeagueControlService>& fields) {
   fields.Read(
       [](LeagueControlService& c, const engine::ContentNode& node, engine::PrefabContext& context) {
         const engine::PrefabLoader prefabs(context.content(), engine::ComponentRegistry::Global());
-        for (const engine::ContentNode& file : node.Array("allLeagues")) {
-          c.allLeagues.push_back(League::Read(context.content().Load(file.AsString()), prefabs));
+        const std::vector<engine::ContentNode> files = node.Array("allLeagues");
+        for (const engine::ContentNode& file : files) {
+          const engine::ContentNode league = context.content().Load(file.AsString());
+          c.allLeagues.push_back(League::Read(league, prefabs));
+          // The name keys every saved counter, upgrade and tuning part of its league: two
+          // leagues with one name would share and overwrite each other's progress.
+          const std::string& name = c.allLeagues.back().nameLeague;
+          for (size_t i = 0; i + 1 < c.allLeagues.size(); ++i) {
+            if (c.allLeagues[i].nameLeague == name) {
+              league.Field("nameLeague")
+                  .Fail("the league name \"" + name + "\" is taken by " + files[i].AsString());
+            }
+          }
         }
         if (c.allLeagues.empty())
           node.Field("allLeagues").Fail("the game needs at least one league");

@@ -1,7 +1,10 @@
 // The ordered list of leagues and the one in play. Every other part asks this service about the
 // current league: its car, arena, opponent for the coming race, a random drag strip, prices,
-// rewards, gate level and pictures. The current league's index survives restarts under
-// "CurrentLeague"; everything else is rebuilt from the authored list.
+// rewards, gate level and pictures. The two league buttons of the home screen move to the next
+// league (once the current league's gate level is won) or back to the previous one: the drift
+// car shrinks and grows back as the new league's car while the screen darkens over the arena
+// change, and the home screen redraws itself for the new league. The current league's index
+// survives restarts under "CurrentLeague"; everything else is rebuilt from the authored list.
 #pragma once
 
 #include <string>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "progression/League.h"
 #include "shared/SnapshotSource.h"
 
@@ -33,6 +37,14 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
  public:
   static void DescribeFields(engine::Fields<LeagueControlService>& fields);
   static constexpr const char* kCurrentLeagueKey = "CurrentLeague";
+  // A league change: the car shrinks to this scale and the screen darkens, each over the first
+  // half second, then the new car and arena load and both come back over the second half.
+  static constexpr float kChangeHalfSeconds = 0.5f;
+  static constexpr float kShrunkCarScale = 0.5f;
+  // The home screen shows again this long after a change starts, the league buttons work again
+  // this long after that.
+  static constexpr float kShowUiDelaySeconds = 0.1f;
+  static constexpr float kButtonsLockedSeconds = 2;
 
   std::vector<League> allLeagues;
   // The league buttons of the home screen.
@@ -56,8 +68,15 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   void SetCurrentLeagueValue(int value);
 
   // Makes the stored league current, draws the league buttons and loads its drift car and
-  // arena.
-  void InitializeLeague();
+  // arena, at once or (withAnimation) through the shrink-and-fade of a league change.
+  void InitializeLeague(bool withAnimation);
+  void LoadCarModel(bool withAnimation);
+  void LoadEnvironment(bool withAnimation);
+  // The league buttons' handlers. The next league opens only once the current league's gate
+  // level is won (otherwise the closed-league popup shows); each does nothing at its end of the
+  // list.
+  void LoadNextLeague();
+  void LoadPreviousLeague();
   // Redraws both league buttons for the current league and the state of its gate.
   void ChangeColorLeagueButton();
   void SetDefaultColorAndTextToLeagueButton(engine::ui::Image& image, engine::ui::Text& text);
@@ -109,8 +128,15 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
+  // Redraws the home screen for the new league while the change animates; the league buttons
+  // stay locked until it is over.
+  engine::Routine HideUiRoutine();
+  void StartHideUiRoutine();
+  void SetLeagueButtonsInteractable(bool interactable);
+
   TutorialControlService* _tutorialControlService = nullptr;
   DriftRaceController* _driftRaceController = nullptr;
   LevelPanelSwitcher* _levelPanelSwitcher = nullptr;
@@ -119,6 +145,7 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   SdkEventHandler* _sdkEventHandler = nullptr;
   UiController* _uiController = nullptr;
   League _currentLeague;
+  engine::RoutineHandle _hideUiRoutine;
 };
 
 }  // namespace tl

@@ -75,6 +75,37 @@ TEST_F(SceneRenderTest, EachBodyPropertyChangesTheCarsPixels) {
       << "back to 0, back to the untuned look";
 }
 
+// Each league's car kit carries the look of every tuning part: the body switches, and the
+// spoiler, air vent and neon parts that the tuning shop switches on.
+TEST_F(SceneRenderTest, EveryLeaguesCarShowsEveryTuningPart) {
+  for (const char* kit :
+       {"kits/cars/street_car.json", "kits/cars/gt_car.json", "kits/cars/super_car.json"}) {
+    SCOPED_TRACE(kit);
+    demo::DemoScene scene("kits/arenas/drift_arena.json", kit);
+    const glm::vec3 target = demo::DemoScene::kCarPosition + glm::vec3(0, 0.7f, 0);
+    scene.cameraObject->transform().SetPosition(target + glm::vec3(4.0f, 3.2f, -3.2f));
+    scene.cameraObject->transform().LookAt(target);
+    scene.world.Frame(1.0 / 30);
+    auto material = BodyMaterial(scene);
+    const Frame plain = Frame::Draw(*frontEnd, scene.world);
+    for (const char* property : kBodyProperties) {
+      material->SetFloat(property, 1);
+      const Frame tuned = Frame::Draw(*frontEnd, scene.world);
+      material->SetFloat(property, 0);
+      EXPECT_GT(tuned.CountDifferent(plain, 0, 0, 1, 1), 150) << property;
+    }
+    for (const char* part : {"Spoiler", "AirVent", "Neon"}) {
+      engine::GameObject* object = scene.car->FindChild(part);
+      ASSERT_NE(object, nullptr) << part;
+      EXPECT_FALSE(object->activeSelf()) << part << " is off until bought";
+      object->SetActive(true);
+      const Frame tuned = Frame::Draw(*frontEnd, scene.world);
+      object->SetActive(false);
+      EXPECT_GT(tuned.CountDifferent(plain, 0, 0, 1, 1), 150) << part;
+    }
+  }
+}
+
 TEST_F(SceneRenderTest, EveryFogModeHidesTheFarSceneMoreThanTheNear) {
   demo::DemoScene scene;
   scene.world.Frame(1.0 / 30);

@@ -27,7 +27,7 @@ struct EnemyCarUpgradeServiceTest : testing::Test {
     // The opponent of the coming race is the league's entry at the level counter's index.
     rig.standObject.GetComponent<tl::LevelPanelSwitcher>()->Construct(*rig.league);
     rig.league->allLeagues[0].enemyCarModels.push_back(&rival);
-    rig.league->InitializeLeague();
+    rig.league->InitializeLeague(false);
     race.Construct(rig.Stand<tl::DragCarMovement>(), rig.modelLoader, *rig.uiController,
                    rig.Stand<tl::AiDragMovement>(), *rig.renderingSettings,
                    rig.Stand<tl::CarTuningService>(), *rig.league, rig.Stand<tl::CameraFollow>());

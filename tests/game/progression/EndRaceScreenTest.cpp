@@ -52,7 +52,7 @@ TEST_F(EndRaceScreenTest, AWinCountsTheLevelShowsTheTimesAndPaysThePlainRewardWi
   // One of the five levels to the gate is won.
   EXPECT_EQ(TextOf("levelsCompleteText"), "1 / 5");
   EXPECT_FLOAT_EQ(Component<engine::ui::Image>("nextCarImageOpen").fillAmount(), 0.2f);
-  EXPECT_EQ(Component<engine::ui::Image>("cupImageOfNextLeague").sprite(), "cup_street");
+  EXPECT_EQ(Component<engine::ui::Image>("cupImageOfNextLeague").sprite(), "cup_silver");
   EXPECT_TRUE(Shown("nextCarPanel"));
 
   Press("noThanksButton");

@@ -2,8 +2,13 @@
 
 #include <set>
 
+#include "car/CarEffectHolder.h"
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
+#include "car/CarStats.h"
+#include "drift/DriftEnvironment.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/progression/RaceGame.h"
 #include "progression/LeagueControlService.h"
 
@@ -22,18 +27,50 @@ TEST_F(LeagueControlServiceTest, TheStoredLeagueAnswersEveryQuery) {
   EXPECT_FLOAT_EQ(league.GetUpgradeBaseValue(), 50);
   EXPECT_EQ(league.GetArrayOfTuningPrice().size(), 9u);
   EXPECT_EQ(league.GetLevelPanelSprites().size(), 4u);
-  // The opponents rise in torque through the list.
-  int previous = 0;
-  for (tl::CarModel* enemy : league.currentLeague().enemyCarModels) {
-    EXPECT_GT(enemy->carInfo->carStats->maxTorque, previous);
-    previous = enemy->carInfo->carStats->maxTorque;
+}
+
+TEST_F(LeagueControlServiceTest, EveryLeagueIsCompleteAndHarderThanTheOneBefore) {
+  Boot();
+  const std::vector<tl::League>& leagues = Get<tl::LeagueControlService>().allLeagues;
+  ASSERT_EQ(leagues.size(), 3u);
+  std::set<std::string> names;
+  const tl::League* before = nullptr;
+  for (const tl::League& league : leagues) {
+    SCOPED_TRACE(league.nameLeague);
+    names.insert(league.nameLeague);
+    EXPECT_EQ(league.enemyCarModels.size(), 5u);
+    EXPECT_EQ(league.allDragEnvironments.size(), 2u);
+    EXPECT_EQ(league.allTuningPrice.size(), 9u);
+    EXPECT_GT(league.levelToUpLeague, 0);
+    // Every tuning part has its look on the league's car.
+    const tl::CarEffectHolder& parts = *league.carModel->carEffectHolder;
+    EXPECT_TRUE(parts.bodyMeshRenderer && parts.spoiler && parts.airvent && parts.neon);
+    EXPECT_TRUE(parts.bodyMeshRenderer->sharedMaterial->HasFloat("_Hood"));
+    int previous = 0;
+    for (tl::CarModel* enemy : league.enemyCarModels) {
+      EXPECT_GT(enemy->carInfo->carStats->maxTorque, previous) << "opponents rise in torque";
+      previous = enemy->carInfo->carStats->maxTorque;
+    }
+    if (before) {
+      EXPECT_GT(league.carModel->carInfo->carStats->maxTorque,
+                before->carModel->carInfo->carStats->maxTorque);
+      EXPECT_GT(league.enemyCarModels.front()->carInfo->carStats->maxTorque,
+                before->enemyCarModels.back()->carInfo->carStats->maxTorque);
+      EXPECT_GT(league.baseValue, before->baseValue);
+      EXPECT_GT(league.rewardForWin, before->rewardForWin);
+      EXPECT_GT(league.incomeBaseValue, before->incomeBaseValue);
+      EXPECT_NE(league.driftEnvironment->renderState.fogColor,
+                before->driftEnvironment->renderState.fogColor);
+    }
+    before = &league;
   }
+  EXPECT_EQ(names.size(), leagues.size());
 }
 
 TEST_F(LeagueControlServiceTest, AStoredLeagueBeyondTheListFallsBackToTheLastOne) {
   Boot([] { engine::PlayerPrefs::SetInt("CurrentLeague", 7); });
-  EXPECT_EQ(Get<tl::LeagueControlService>().currentLeagueValue(), 0);
-  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Rookie");
+  EXPECT_EQ(Get<tl::LeagueControlService>().currentLeagueValue(), 2);
+  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Gold");
 }
 
 TEST_F(LeagueControlServiceTest, DragStripsAreDrawnFromTheLeaguesPool) {

@@ -237,39 +237,23 @@ TEST_F(UiControllerTest, TheFadeDarkensAndClearsAndAFadeInStopsAFadeOut) {
 class LockedLeaguePopUpTest : public UiControllerTest {
  protected:
   // A second league after the first, so the first one's gate has somewhere to lead.
-  void BootWithTwoLeagues() {
-    EditLeague([](nlohmann::json&) {});
-    nlohmann::json street =
-        nlohmann::json::parse(std::ifstream(contentDir / "leagues" / "rookie.json"));
-    street["nameLeague"] = "Street";
-    street["currentLeagueImageForPopUp"] = "cup_street";
-    std::ofstream(contentDir / "leagues" / "street.json") << street.dump(2);
-    const std::filesystem::path scene = contentDir / "scenes" / "develop" / "race_services.json";
-    nlohmann::json services = nlohmann::json::parse(std::ifstream(scene));
-    for (auto& child : services["children"]) {
-      if (!child.contains("components")) continue;
-      for (auto& component : child["components"]) {
-        if (component["type"] == "LeagueControlService") {
-          component["allLeagues"].push_back("leagues/street.json");
-        }
-      }
-    }
-    std::ofstream(scene, std::ios::trunc) << services.dump(2);
+  // A fresh player in Rookie, Silver still closed.
+  void BootWithTheNextLeagueClosed() {
     Boot();
     Press("tapToStart");
   }
 };
 
 TEST_F(LockedLeaguePopUpTest, ThePopUpNamesTheGateAndItsBackdropGoesOnlyOnceItHasLeft) {
-  BootWithTwoLeagues();
+  BootWithTheNextLeagueClosed();
   ui().ShowCloseNextLeaguePopUp();
   EXPECT_TRUE(Shown("nextLeagueClosedPopUpPanel"));
   EXPECT_EQ(Component<engine::ui::Text>("nextLeagueClosedPopUpText").text(),
             "Beat level 5 to reach next league");
   EXPECT_EQ(Component<engine::ui::Image>("nextLeagueClosedPopUpCurrentLeagueImage").sprite(),
-            "league_rookie");
+            "popup_rookie");
   EXPECT_EQ(Component<engine::ui::Image>("nextLeagueClosedPopUpNextLeagueImage").sprite(),
-            "cup_street");
+            "popup_silver");
   Seconds(1);
   EXPECT_EQ(At("nextLeagueClosedPopUp").y, 0);
 
@@ -282,7 +266,7 @@ TEST_F(LockedLeaguePopUpTest, ThePopUpNamesTheGateAndItsBackdropGoesOnlyOnceItHa
 }
 
 TEST_F(LockedLeaguePopUpTest, BackClosesThePopUpThenTheOpenPanelThenLeavesTheGame) {
-  BootWithTwoLeagues();
+  BootWithTheNextLeagueClosed();
   ui().OpenTuningPanel();
   ui().ShowCloseNextLeaguePopUp();
   Seconds(1);
