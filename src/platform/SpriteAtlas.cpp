@@ -22,6 +22,12 @@ struct Image {
 constexpr int kPageSize = 2048;
 constexpr int kOwnTextureOver = 1024;
 constexpr int kPadding = 2;
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: there the pictures decode one after another.
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
 
 }  // namespace
 
@@ -70,7 +76,7 @@ bool SpriteAtlas::Load(const std::filesystem::path& directory, std::string* erro
   // Decoding is most of the start-up cost of the art: the pictures decode side by side.
   std::vector<std::future<Image>> decoding;
   for (const auto& file : files) {
-    decoding.push_back(std::async(std::launch::async, [file] {
+    decoding.push_back(std::async(kDecodeLaunch, [file] {
       Image image;
       image.name = file.stem().string();
       int channels = 0;
