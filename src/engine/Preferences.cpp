@@ -338,6 +338,7 @@ bool Preferences::Commit() {
   pending_.clear();
   deleteAllPending_ = false;
   lastError_.clear();
+  ++commitCount_;
   return true;
 }
 
