@@ -17,6 +17,7 @@ target_link_options(torqueloop PRIVATE
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/automation.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sharpness.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${TORQUE_ART_DIR}@/art"
   # The art sources became the sprites in /art; the plain key list never ships.
@@ -25,4 +26,5 @@ target_link_options(torqueloop PRIVATE
 # The package is made at link time, so a changed content file or script links again.
 file(GLOB_RECURSE torque_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET torqueloop APPEND PROPERTY LINK_DEPENDS ${torque_content_files}
-  ${torque_art_outputs} ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/automation.js)
+  ${torque_art_outputs} ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/automation.js
+  ${CMAKE_SOURCE_DIR}/web/sharpness.js)

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/AnimationFramePacer.h"
 #include "platform/FramePacer.h"
 #include "platform/Renderer.h"
+#include "platform/ResolutionGovernor.h"
 #include "platform/WindowFrontEnd.h"
 
 namespace {
@@ -26,6 +28,8 @@ struct WebGame {
   std::unique_ptr<tl::Game> game;
   std::unique_ptr<platform::WindowFrontEnd> frontEnd;
   platform::AnimationFramePacer pacer;
+  platform::ResolutionGovernor resolution;
+  double drawnScale = 1;
   unsigned long long savedCommits = 0;
 };
 
@@ -33,12 +37,19 @@ struct WebGame {
 WebGame* web = nullptr;
 
 EM_JS(void, QueueSave, (), { Module.torqueStorage.saveSoon(); });
+EM_JS(void, SetSharpness, (double share), { Module.torqueSetSharpness(share); });
 EM_JS(void, ShowFailure, (const char* message), { Module.torqueFail(UTF8ToString(message)); });
 
 EM_BOOL OnAnimationFrame(double nowMs, void*) {
   try {
-    const auto delta = web->pacer.OnAnimationFrame(nowMs, platform::FramePacer::FramesPerSecond());
+    const int framesPerSecond = platform::FramePacer::FramesPerSecond();
+    const auto delta = web->pacer.OnAnimationFrame(nowMs, framesPerSecond);
     if (!delta) return EM_TRUE;
+    web->resolution.OnFrame(static_cast<int>(std::lround(*delta * framesPerSecond)));
+    if (web->resolution.scale() != web->drawnScale) {
+      web->drawnScale = web->resolution.scale();
+      SetSharpness(web->drawnScale);
+    }
     // A page cannot be quit, so a request to quit (Escape) is ignored here.
     web->frontEnd->PumpEvents(web->game->world());
     web->game->Frame(*delta);
@@ -105,7 +116,9 @@ int main() {
       ShowFailure(("cannot draw the game: " + error).c_str());
       return 1;
     }
-    web = new WebGame{std::move(game), std::move(frontEnd), {}, 0};
+    web = new WebGame();
+    web->game = std::move(game);
+    web->frontEnd = std::move(frontEnd);
     web->game->Start();
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
   } catch (const engine::ContentError& e) {

@@ -53,8 +53,7 @@ export async function serveSite() {
 // CSS pixels at three device pixels each, which is the game's 1080 x 1920 canvas exactly.
 export async function openBrowser() {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'torqueloop-chromium-'));
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-    '--autoplay-policy=user-gesture-required'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
   // Chromium refuses to start its sandbox as root (CI runs as root); a user keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -66,7 +65,7 @@ export async function openBrowser() {
   const page = await browser.newPage();
   await page.emulate({
     userAgent: await browser.userAgent(),
-    viewport: { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    viewport: { width: 360, height: 640, deviceScaleFactor: Number(process.env.DPR || 3), isMobile: true, hasTouch: true },
   });
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
