@@ -1,5 +1,6 @@
-// A drag race in a phone's browser, played by touch from the home screen to the end screen:
-// rev on the line, let go at "Go!", shift high in the rev range, fire the nitro once.
+// A new player's first drag race in a phone's browser, played by touch from the home screen to
+// the end screen: rev on the line, let go at "Go!", tap past the tutorial's hints, shift high in
+// the rev range, fire the nitro once.
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -47,7 +48,10 @@ test('a drag race by touch, from the home screen to the end screen', async () =>
       const drag = shot.game.drag;
       if (drag.state === 'result') break;
       assert.ok(Date.now() < deadline, 'the race ends within 40 s');
-      if (!nitroFired && drag.player.gear >= 2 && isActive(shot, 'nitroButton')) {
+      if (shot.game.tutorial && shot.game.tutorial.window) {
+        // A new player's first race stops for the tutorial's hints; a tap goes on.
+        await tap(page, 'Tutorial');
+      } else if (!nitroFired && drag.player.gear >= 2 && isActive(shot, 'nitroButton')) {
         await tap(page, 'nitroButton');
         nitroFired = true;
       } else if (idleShifts < 3 && drag.player.rpm >= 5400 && Date.now() - lastShift > 600) {
