@@ -47,5 +47,5 @@ target_include_directories(glm::glm SYSTEM INTERFACE ${torque_host_headers})
 
 # WebGL 2 is OpenGL ES 3.0; the renderer's <epoxy/gl.h> becomes the ES 3.0 header.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
-target_include_directories(PkgConfig::EPOXY INTERFACE ${CMAKE_SOURCE_DIR}/src/web/include)
+target_include_directories(PkgConfig::EPOXY INTERFACE ${CMAKE_SOURCE_DIR}/src/platform/web)
 target_link_options(PkgConfig::EPOXY INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

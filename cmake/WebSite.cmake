@@ -1,7 +1,7 @@
 # The browser build: the game's code as torqueloop.js + torqueloop.wasm, its content and sprites
 # packed into torqueloop.data, and the page around them. scripts/web.sh copies the result into
 # build-web/site/ with the manifest, the icons and the service worker.
-add_executable(torqueloop src/web/WebMain.cpp)
+add_executable(torqueloop src/main_web.cpp)
 target_link_libraries(torqueloop PRIVATE torque_core torque_platform)
 add_dependencies(torqueloop torque_art)
 target_link_options(torqueloop PRIVATE

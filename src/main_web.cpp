@@ -1,8 +1,16 @@
-// torqueloop in a phone's browser: the window front end on the page's canvas, a game frame on
-// the browser's animation frames at the game's rate, and the saved progress copied from the
-// virtual file system to the page's own storage (web/storage.js) whenever a frame committed.
-// The page has already fetched the content into /content and /art, and loaded /save from
-// IndexedDB, before main runs.
+// torqueloop in a phone's browser: the window front end on the page's canvas (web/index.html),
+// stepped on the browser's animation frames. The page has fetched the content into /content and
+// /art, and loaded /save from IndexedDB, before main runs.
+// Supports:
+//  [x] WebGL 2 as OpenGL ES 3.0, touch as pointer 0 and the mouse on a desktop browser (Window)
+//  [x] the game's 30 fps on any display rate (AnimationFramePacer), drawn less sharply when
+//      frames come late (ResolutionGovernor, web/sharpness.js)
+//  [x] sound through Web Audio, started by SDL on the first touch
+//  [x] the saved progress copied to IndexedDB soon after every frame that committed
+//      (web/storage.js)
+//  [x] errors shown on the page, since there is no terminal
+//  [x] the snapshot and press targets of the automation interface, for the browser tests
+//  [ ] quitting: a page is closed, not quit, so Escape does nothing
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -50,7 +58,6 @@ EM_BOOL OnAnimationFrame(double nowMs, void*) {
       web->drawnScale = web->resolution.scale();
       SetSharpness(web->drawnScale);
     }
-    // A page cannot be quit, so a request to quit (Escape) is ignored here.
     web->frontEnd->PumpEvents(web->game->world());
     web->game->Frame(*delta);
     web->frontEnd->Draw(web->game->world());
