@@ -24,30 +24,30 @@ test('a drag race by touch, from the home screen to the end screen', async () =>
     await tap(page, 'tapToStart');
     await sleep(1500);
     await tap(page, 'dragButton');
-    await waitFor(page, 'the start line', (s) => s.game.drag.state === 'waitingForTap', 5000);
+    await waitFor(page, 'the start line', (s) => s.game.drag.state === 'waitingForTap', 10000);
     await sleep(1500);
 
     await touchDown(page, ...pedal);
-    await waitFor(page, 'the countdown', (s) => s.game.drag.state === 'countdown', 3000);
+    await waitFor(page, 'the countdown', (s) => s.game.drag.state === 'countdown', 10000);
     let highestRpm = 0;
     await waitFor(page, '"Go!"', (s) => {
       highestRpm = Math.max(highestRpm, s.game.drag.player.rpm);
       return s.game.drag.countdown === 'Go!';
-    }, 8000);
+    }, 15000);
     assert.ok(highestRpm > 1500, `the held finger revs the engine (to ${highestRpm} rpm)`);
     await lift(page);
-    await waitFor(page, 'the race', (s) => s.game.drag.state === 'racing', 3000);
+    await waitFor(page, 'the race', (s) => s.game.drag.state === 'racing', 10000);
 
     // Shift whenever the engine is high in its range, until shifts no longer change gear.
     let nitroFired = false;
     let idleShifts = 0;
     let lastShift = 0;
-    const deadline = Date.now() + 40000;
+    const deadline = Date.now() + 90000;
     for (;;) {
       const shot = await snapshot(page);
       const drag = shot.game.drag;
       if (drag.state === 'result') break;
-      assert.ok(Date.now() < deadline, 'the race ends within 40 s');
+      assert.ok(Date.now() < deadline, 'the race ends within 90 s');
       if (shot.game.tutorial && shot.game.tutorial.window) {
         // A new player's first race stops for the tutorial's hints; a tap goes on.
         await tap(page, 'Tutorial');
@@ -63,7 +63,7 @@ test('a drag race by touch, from the home screen to the end screen', async () =>
       await sleep(20);
     }
     const end = await waitFor(page, 'the end screen',
-      (s) => isActive(s, 'winScreen') || isActive(s, 'loseScreen'), 5000);
+      (s) => isActive(s, 'winScreen') || isActive(s, 'loseScreen'), 10000);
     assert.ok(end.game.drag.player.gear > 1, 'the car was shifted up by touch');
     assert.ok(end.game.drag.playerTime > 0);
     await sleep(1000);

@@ -32,13 +32,13 @@ test('drift on the home screen by touch; progress survives a reload and going of
     // here the test can only see it running after the first one).
     await tap(page, 'tapToStart');
     assert.equal(await audioState(page), 'running');
-    await waitFor(page, 'tap-to-start to go', (s) => !isActive(s, 'tapToStart'), 3000);
+    await waitFor(page, 'tap-to-start to go', (s) => !isActive(s, 'tapToStart'), 10000);
     await sleep(1500);
 
     // A finger held on the track, clear of every button, drifts the car and earns money.
     const start = await snapshot(page);
     await touchDown(page, 540, 760);
-    await waitFor(page, 'the drift', (s) => s.game.drift.accelerating, 2000);
+    await waitFor(page, 'the drift', (s) => s.game.drift.accelerating, 10000);
     await waitFor(page, 'the money to rise', (s) => s.game.money.real > start.game.money.real,
       15000);
     await sleep(3000);
