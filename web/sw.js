@@ -4,9 +4,11 @@
 const version = '@VERSION@';
 const files = [@FILES@];
 
+// Each file is fetched past the browser's HTTP cache, so a new version never caches an old file.
 self.addEventListener('install', (event) => {
+  const fresh = files.map((file) => new Request(file, { cache: 'reload' }));
   event.waitUntil(
-    caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+    caches.open(version).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
