@@ -10,7 +10,7 @@
 //      (web/storage.js)
 //  [x] errors shown on the page, since there is no terminal
 //  [x] the snapshot and press targets of the automation interface, for the browser tests
-//  [ ] quitting: a page is closed, not quit, so Escape does nothing
+//  [ ] quitting: a page is closed, not quit; the back action (Escape) still closes what is open
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
