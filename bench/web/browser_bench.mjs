@@ -1,12 +1,12 @@
 // Figures of the browser build in Debian's chromium, headless with its software WebGL, on a
 // phone-sized page (1080 x 1920 device pixels): how soon the home screen is drawn after
 // navigation from a local server, and the frame rate while drifting on the home screen.
-// Run after scripts/web.sh:  node bench/web/browser_bench.mjs [seconds]
+// Run after scripts/web.sh and tests/web/run.sh:  node bench/web/browser_bench.mjs [seconds]
 import {
   isActive, lift, openBrowser, serveSite, sleep, snapshot, tap, touchDown, waitFor,
 } from '../../tests/web/browser.mjs';
 
-const seconds = Number(process.argv[2] || 10);
+const seconds = Number(process.argv[2] || 5);
 const server = await serveSite();
 const { page, close } = await openBrowser();
 try {
@@ -28,8 +28,9 @@ try {
   await tap(page, 'tapToStart');
   await sleep(1500);
   await touchDown(page, 540, 760);
-  // Time for the page to settle on the sharpness this machine can draw at 30 fps.
-  await sleep(Number(process.env.SETTLE_MS || 8000));
+  // Time for the page to settle on the sharpness this machine can draw at 30 fps; the drift's
+  // limiter stops the car some ten seconds into a held drift, so the measure ends before that.
+  await sleep(Number(process.env.SETTLE_MS || 4000));
   // Game frames and animation frames over the same stretch of real time.
   const measured = await page.evaluate(async (ms) => {
     let animationFrames = 0;
@@ -48,6 +49,8 @@ try {
       gameSecondsPerSecond: (last.time - first.time) / elapsed,
       animationFps: animationFrames / elapsed,
       drifting: last.game.drift.accelerating,
+      tutorial: last.game.tutorial && last.game.tutorial.window,
+      limiter: last.game.limiter,
       canvas: [Module.canvas.width, Module.canvas.height],
       callbackMs: window.torqueCallbackMs.filter((ms) => ms > 0.5),
     };
@@ -59,7 +62,7 @@ try {
   console.log(`home screen drawn ${homeMs} ms after navigation`);
   console.log(`drifting: ${fps(measured.gameFps)} game frames/s, ${fps(measured.animationFps)} ` +
     `animation frames/s, ${measured.gameSecondsPerSecond.toFixed(2)} game s per real s` +
-    (measured.drifting ? '' : ' (not drifting!)') +
+    (measured.drifting ? '' : ` (not drifting: ${JSON.stringify([measured.tutorial, measured.limiter])})`) +
     `, drawn at ${measured.canvas.join(' x ')}`);
   console.log(`a game frame on the page's main thread: ${median.toFixed(1)} ms (median of ` +
     `${busy.length}); the rest of a frame's time is the software GPU`);
