@@ -2,12 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include "engine/FloatText.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -122,11 +123,7 @@ std::string TimeStamp() {
 // The shortest decimal that reads back as the same float, so a dump shows 0.1 rather than
 // 0.10000000149011612.
 double ShortestDouble(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
+  return ParseDoubleText(ShortestFloatText(value)).value_or(value);
 }
 
 const char* kNoSave = "; progress is kept in memory only and will not be saved this session";
@@ -341,6 +338,7 @@ bool Preferences::Commit() {
   pending_.clear();
   deleteAllPending_ = false;
   lastError_.clear();
+  ++commitCount_;
   return true;
 }
 

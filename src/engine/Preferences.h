@@ -54,6 +54,9 @@ class Preferences {
   // why and the result is false.
   bool Commit();
   const std::string& LastError() const { return lastError_; }
+  // How many commits have written to the store since it was opened; the browser build copies the
+  // file to the page's storage when this moves.
+  unsigned long long CommitCount() const { return commitCount_; }
 
   // Every key and value: ints as integers, floats as the shortest decimal that reads back as the
   // same float, strings as strings.
@@ -94,6 +97,7 @@ class Preferences {
   KeyMap<std::optional<Value>> pending_;  // nullopt: delete the key
   bool deleteAllPending_ = false;
   std::string lastError_;
+  unsigned long long commitCount_ = 0;
 };
 
 }  // namespace engine

@@ -11,13 +11,14 @@
 // Routines are started by a component (Component::StartCoroutine), which owns them.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/Coroutine.h"
 
 namespace engine {
 

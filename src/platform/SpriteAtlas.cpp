@@ -72,6 +72,13 @@ std::vector<glm::vec4> ShownRegions(const Image& image) {
   return shown.empty() ? std::vector<glm::vec4>{{0, 0, 0, 0}} : shown;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: there the pictures decode one after another.
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
+
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
@@ -120,7 +127,7 @@ SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& di
   if (ec) decoding.failure = directory.string() + ": no sprites (" + ec.message() + ")";
   // Decoding is most of the start-up cost of the art: the pictures decode side by side.
   for (const auto& file : files) {
-    decoding.pictures.push_back(std::async(std::launch::async, [file] {
+    decoding.pictures.push_back(std::async(kDecodeLaunch, [file] {
       Image image;
       image.name = file.stem().string();
       int channels = 0;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <utility>
+
+#include "engine/FloatText.h"
 
 namespace engine::ui {
 
@@ -42,28 +43,20 @@ std::optional<int> HexDigit(char c) {
   return std::nullopt;
 }
 
-std::optional<float> ParseNumber(std::string_view text) {
-  float value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // The size a <size=...> value gives, relative to the current and the label's size.
 std::optional<float> ParseSize(std::string_view value, float current, float base) {
   value = Unquote(value);
   if (value.empty()) return std::nullopt;
   if (value.back() == '%') {
-    const auto percent = ParseNumber(value.substr(0, value.size() - 1));
+    const auto percent = ParseFloatText(value.substr(0, value.size() - 1));
     return percent ? std::optional<float>(base * *percent / 100) : std::nullopt;
   }
   if (value.front() == '+' || value.front() == '-') {
-    const auto change = ParseNumber(value.substr(1));
+    const auto change = ParseFloatText(value.substr(1));
     if (!change) return std::nullopt;
     return current + (value.front() == '+' ? *change : -*change);
   }
-  return ParseNumber(value);
+  return ParseFloatText(value);
 }
 
 // Reads markup into runs, keeping a stack per tag kind so nested tags close in order.
