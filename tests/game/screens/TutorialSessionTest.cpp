@@ -7,6 +7,7 @@
 
 #include "screens/TutorialFlags.h"
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -88,3 +89,39 @@ TEST(TutorialSession, ANewPlayerIsGuidedFromTheFirstRaceToTheTuningButtonOnce) {
 }
 
 }  // namespace
+
+// The first league change, through the binary: a player who has just opened the next league
+// moves up and is greeted by the three league windows, one tap each, and never again.
+TEST(TutorialSession, TheFirstLeagueChangeShowsItsThreeWindowsInTurn) {
+  testing_support::TempDir dir;
+  std::map<std::string, int> save = testing_support::FinishedTutorial();
+  for (const char* flag :
+       {tl::TutorialFlags::AfterChangeLeague1, tl::TutorialFlags::AfterChangeLeague2,
+        tl::TutorialFlags::AfterChangeLeague3}) {
+    save.erase(flag);
+  }
+  save["IsNextLeagueOpenRookie"] = 1;
+  testing_support::SaveInts(dir / "data", save);
+  testing_support::WriteScript(
+      dir / "script.jsonl",
+      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
+       R"({"press": "nextLeague"})", R"({"until": "dialogWindow", "timeout": 5})",
+       R"({"dump": "first"})", R"({"press": "Tutorial"})", R"({"dump": "second"})",
+       R"({"press": "Tutorial"})", R"({"dump": "third"})", R"({"press": "Tutorial"})",
+       R"({"seconds": 3})", R"({"press": "previousLeague"})", R"({"seconds": 3})",
+       R"({"press": "nextLeague"})", R"({"seconds": 3})", R"({"dump": "again"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, json> at;
+  for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl")) at[dump["label"]] = dump;
+  EXPECT_EQ(at["first"]["game"]["league"]["name"], "Silver");
+  EXPECT_EQ(at["first"]["game"]["tutorial"]["window"], "EnableWindowAfterChangeLeague1");
+  EXPECT_EQ(at["second"]["game"]["tutorial"]["window"], "EnableWindowAfterChangeLeague2");
+  EXPECT_EQ(at["third"]["game"]["tutorial"]["window"], "EnableWindowAfterChangeLeague3");
+  EXPECT_EQ(at["again"]["game"]["league"]["name"], "Silver");
+  EXPECT_EQ(at["again"]["game"]["tutorial"]["window"], "");
+}
