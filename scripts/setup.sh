@@ -11,17 +11,7 @@ packages=(cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin clang-format
   xvfb xauth libgl1-mesa-dri libegl-mesa0 dpkg-dev file desktop-file-utils)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/scripts/install_packages.sh" "${packages[@]}"
 
 cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/$build_dir" --parallel

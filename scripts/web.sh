@@ -10,17 +10,7 @@ site=$out/site
 
 packages=(emscripten dpkg-dev tcl cmake ninja-build librsvg2-bin
   nlohmann-json3-dev libglm-dev libstb-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$here/scripts/install_packages.sh" "${packages[@]}"
 
 # emscripten's JavaScript optimiser needs Debian's acorn, which this Node.js does not look for.
 export NODE_PATH=/usr/share/nodejs
