@@ -1,7 +1,12 @@
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace engine::NumberFormat {
@@ -15,52 +20,79 @@ struct Rounded {
   std::string fraction;
 };
 
+// Every finite binary number has a finite decimal expansion; this is how many significant
+// digits it has at most, so that printing that many gives it exactly, with no rounding.
+int ExactSignificantDigits(double magnitude) {
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  // magnitude = mantissa * 2^(binaryExponent - 53); its lowest set bit is the last binary place.
+  const int lowestBit = binaryExponent - 53 + std::countr_zero(mantissa);
+  // The highest decimal place, over-estimated by at most one: a spare trailing zero is harmless.
+  const int highestDecimalPlace = static_cast<int>(std::ceil(binaryExponent * std::log10(2.0)));
+  // 2^-k has exactly k decimals, so the expansion ends at the decimal place 10^lowestBit.
+  return highestDecimalPlace + std::max(0, -lowestBit) + 1;
+}
+
+// Adds one at the last digit; true when the carry ran out of digits (999 became 000).
+bool IncrementLast(std::string& digits) {
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    if (*digit != '9') {
+      ++*digit;
+      return false;
+    }
+    *digit = '0';
+  }
+  return true;
+}
+
+// `value` (finite) rounded first to `significantDigits`, then to `decimals` places, each step
+// half away from zero. Both steps work on the exact decimal digits of the value, because
+// printf's own rounding sends an exact tie to the even digit.
 Rounded RoundDecimal(double value, int significantDigits, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
-  std::string text(buffer);
   Rounded r;
-  size_t pos = 0;
-  if (text[0] == '-') {
-    r.negative = true;
-    pos = 1;
+  r.negative = std::signbit(value);
+  // digits[i] has the place value 10^(exponent - i).
+  std::string digits = "0";
+  int exponent = 0;
+  if (value != 0) {
+    const int exactDigits = ExactSignificantDigits(std::fabs(value));
+    std::string text(static_cast<size_t>(exactDigits) + 16, '\0');
+    const int length =
+        std::snprintf(text.data(), text.size(), "%.*e", exactDigits - 1, std::fabs(value));
+    text.resize(static_cast<size_t>(length));
+    const size_t ePos = text.find('e');
+    digits = text.substr(0, 1) + text.substr(2, ePos - 2);
+    exponent = std::atoi(text.c_str() + ePos + 1);
+    if (static_cast<int>(digits.size()) > significantDigits) {
+      const bool up = digits[static_cast<size_t>(significantDigits)] >= '5';
+      digits.resize(static_cast<size_t>(significantDigits));
+      if (up && IncrementLast(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+      }
+    }
   }
-  const size_t ePos = text.find('e');
-  std::string digits;
-  for (size_t i = pos; i < ePos; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const int exponent = std::atoi(text.c_str() + ePos + 1);
-  // digits[i] has the place value 10^(exponent - i); keep those down to 10^-decimals.
+  // Keep the places down to 10^-decimals.
   const int keep = exponent + decimals + 1;
   std::string kept;
   bool roundUp = false;
   if (keep < 0) {
     kept = "";
   } else if (keep >= static_cast<int>(digits.size())) {
-    kept = digits + std::string(keep - digits.size(), '0');
+    kept = digits + std::string(static_cast<size_t>(keep) - digits.size(), '0');
   } else {
-    kept = digits.substr(0, keep);
-    roundUp = digits[keep] >= '5';
+    kept = digits.substr(0, static_cast<size_t>(keep));
+    roundUp = digits[static_cast<size_t>(keep)] >= '5';
   }
   // Left-pad so the kept digits cover at least one integer place.
   const int integerPlaces = exponent + 1;
   if (integerPlaces <= 0) {
-    kept = std::string(std::max(0, -integerPlaces + 1), '0') + kept;
+    kept = std::string(static_cast<size_t>(-integerPlaces + 1), '0') + kept;
     kept.resize(static_cast<size_t>(1 + decimals), '0');
   }
-  if (roundUp) {
-    int i = static_cast<int>(kept.size()) - 1;
-    for (; i >= 0; --i) {
-      if (kept[i] == '9') {
-        kept[i] = '0';
-      } else {
-        ++kept[i];
-        break;
-      }
-    }
-    if (i < 0) kept.insert(kept.begin(), '1');
-  }
+  if (roundUp && IncrementLast(kept)) kept.insert(kept.begin(), '1');
   const size_t integerLength = kept.size() - static_cast<size_t>(decimals);
   r.integer = kept.substr(0, integerLength);
   r.fraction = kept.substr(integerLength);
@@ -72,6 +104,13 @@ Rounded RoundDecimal(double value, int significantDigits, int decimals) {
   return r;
 }
 
+// Infinities and NaN as the platform's invariant culture writes them, whatever the pattern.
+std::optional<std::string> NonFinite(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  return std::nullopt;
+}
+
 std::string Join(const Rounded& r) {
   std::string out = r.negative ? "-" : "";
   out += r.integer;
@@ -81,18 +120,32 @@ std::string Join(const Rounded& r) {
 
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
+// The most decimals a pattern may ask for, as the platform allows.
+constexpr int kMaxDecimals = 99;
+
+void CheckDecimals(int decimals) {
+  if (decimals < 0 || decimals > kMaxDecimals) {
+    throw std::invalid_argument("a number format keeps 0 to 99 places, not " +
+                                std::to_string(decimals));
+  }
+}
 
 }  // namespace
 
 std::string Fixed(float value, int decimals) {
+  CheckDecimals(decimals);
+  if (auto text = NonFinite(value)) return *text;
   return Join(RoundDecimal(value, kFloatDigits, decimals));
 }
 
 std::string Fixed(double value, int decimals) {
+  CheckDecimals(decimals);
+  if (auto text = NonFinite(value)) return *text;
   return Join(RoundDecimal(value, kDoubleDigits, decimals));
 }
 
 std::string ZeroPadded(float value, int digits) {
+  if (auto text = NonFinite(value)) return *text;
   Rounded r = RoundDecimal(value, kFloatDigits, 0);
   if (static_cast<int>(r.integer.size()) < digits) {
     r.integer.insert(0, static_cast<size_t>(digits) - r.integer.size(), '0');
@@ -101,6 +154,8 @@ std::string ZeroPadded(float value, int digits) {
 }
 
 std::string UpTo(float value, int maxDecimals) {
+  CheckDecimals(maxDecimals);
+  if (auto text = NonFinite(value)) return *text;
   Rounded r = RoundDecimal(value, kFloatDigits, maxDecimals);
   while (!r.fraction.empty() && r.fraction.back() == '0') r.fraction.pop_back();
   return Join(r);
