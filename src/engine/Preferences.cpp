@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
+#include "engine/Debug.h"
 #include "engine/FloatText.h"
 
 namespace engine {
@@ -128,12 +131,59 @@ double ShortestDouble(float value) {
 
 const char* kNoSave = "; progress is kept in memory only and will not be saved this session";
 
+const char* TypeName(std::size_t index) {
+  static constexpr const char* kNames[] = {"an int", "a float", "a text"};
+  return kNames[index];
+}
+
+// A path as an SQLite URI file name: '%', '?' and '#' would otherwise end or escape it.
+std::string UriFile(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+// A name beside `file` that no earlier copy or moved-aside store has taken.
+fs::path UnusedName(const fs::path& file, const char* tag) {
+  const std::string base = file.string() + tag + TimeStamp();
+  fs::path name = base;
+  for (int counter = 2; fs::exists(name) || fs::exists(name.string() + "-wal"); ++counter) {
+    name = base + "-" + std::to_string(counter);
+  }
+  return name;
+}
+
+// Text the snapshots can carry: JSON needs valid UTF-8.
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 struct Preferences::OpenResult {
   std::unique_ptr<Preferences> store;
   std::string problem;
   bool isUnreadable = false;
+};
+
+// A row that cannot be used as it stands: its key as SQLite holds it (to delete the row once a
+// copy of the store is kept) and what is wrong with it.
+struct Preferences::DamagedRow {
+  std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)> key{nullptr, sqlite3_value_free};
+  std::string problem;
 };
 
 Preferences::Preferences(fs::path file, sqlite3* db, bool isPersistent)
@@ -146,7 +196,60 @@ Preferences::~Preferences() {
   sqlite3_close_v2(db_);
 }
 
-Preferences::OpenResult Preferences::TryOpen(const fs::path& file) {
+// Reads every row into memory. A row whose key is not text or whose value is not an int, a
+// finite float or UTF-8 text is left out of memory and listed as damaged.
+void Preferences::LoadRows(std::vector<DamagedRow>& damaged) {
+  Statement rows(db_, "SELECT key, value FROM prefs");
+  while (rows.Step()) {
+    sqlite3_stmt* row = rows.Get();
+    std::string key = rows.Text(0);
+    const auto damage = [&](const std::string& problem) {
+      DamagedRow bad;
+      bad.key.reset(sqlite3_value_dup(sqlite3_column_value(row, 0)));
+      bad.problem = problem;
+      damaged.push_back(std::move(bad));
+    };
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !IsUtf8(key)) {
+      damage("a key that is not text");
+      continue;
+    }
+    const std::string named = "key \"" + key + "\" holds ";
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+          damage(named + std::to_string(value) + ", outside the int range");
+        } else {
+          values_.emplace(std::move(key), static_cast<int>(value));
+        }
+        break;
+      }
+      case SQLITE_FLOAT: {
+        const double value = sqlite3_column_double(row, 1);
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+          damage(named + rows.Text(1) + ", which is not a finite float");
+        } else {
+          values_.emplace(std::move(key), static_cast<float>(value));
+        }
+        break;
+      }
+      case SQLITE_TEXT: {
+        std::string text = rows.Text(1);
+        if (!IsUtf8(text)) {
+          damage(named + "text that is not UTF-8");
+        } else {
+          values_.emplace(std::move(key), std::move(text));
+        }
+        break;
+      }
+      default:
+        damage(named + "a value that is neither int, float nor text");
+    }
+  }
+}
+
+Preferences::OpenResult Preferences::TryOpen(const fs::path& file,
+                                             std::vector<DamagedRow>& damaged) {
   const bool isPersistent = file != ":memory:";
   sqlite3* db = nullptr;
   const int rc =
@@ -158,6 +261,11 @@ Preferences::OpenResult Preferences::TryOpen(const fs::path& file) {
             false};
   }
   try {
+    // A file SQLite could open only for reading cannot keep progress; say so rather than fail
+    // at the first commit.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      throw StoreError("cannot write it: the file is read-only", false);
+    }
     sqlite3_busy_timeout(db, 1000);
     ValidateOrCreateSchema(db);
     // Durability: in WAL mode a commit has written its frames to the -wal file with write()
@@ -167,45 +275,43 @@ Preferences::OpenResult Preferences::TryOpen(const fs::path& file) {
     // and NORMAL never corrupts the database. FULL would add an fsync to every frame that writes.
     Exec(db, "PRAGMA journal_mode = WAL");
     Exec(db, "PRAGMA synchronous = NORMAL");
-    Statement rows(db, "SELECT key, value FROM prefs");
-    while (rows.Step()) {
-      sqlite3_stmt* row = rows.Get();
-      if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-        throw StoreError("it holds a key that is not text", true);
-      }
-      std::string key = rows.Text(0);
-      switch (sqlite3_column_type(row, 1)) {
-        case SQLITE_INTEGER: {
-          const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-          if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            throw StoreError(
-                "key \"" + key + "\" holds " + std::to_string(value) + ", outside the int range",
-                true);
-          }
-          store->values_.emplace(std::move(key), static_cast<int>(value));
-          break;
-        }
-        case SQLITE_FLOAT:
-          store->values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
-          break;
-        case SQLITE_TEXT:
-          store->values_.emplace(std::move(key), rows.Text(1));
-          break;
-        default:
-          throw StoreError("key \"" + key + "\" holds a value that is neither int, float nor text",
-                           true);
-      }
-    }
+    store->LoadRows(damaged);
     store->upsert_ = Prepare(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     store->delete_ = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
   } catch (const StoreError& error) {
+    damaged.clear();
     return {nullptr, error.what(), error.isUnreadable};
   }
   return {std::move(store), "", false};
 }
 
+std::unique_ptr<Preferences> Preferences::ReadOnly(const fs::path& file,
+                                                   std::vector<DamagedRow>& damaged) {
+  // A store in WAL mode in a folder we cannot write needs its shared-memory file; opened as
+  // immutable it is read as the file stands.
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2((UriFile(file) + query).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<Preferences> reader(new Preferences(file, db, false));
+    if (rc != SQLITE_OK) continue;
+    try {
+      ValidateOrCreateSchema(db);
+      reader->LoadRows(damaged);
+    } catch (const StoreError&) {
+      damaged.clear();
+      continue;
+    }
+    std::unique_ptr<Preferences> store = OpenInMemory(file);
+    store->values_ = std::move(reader->values_);
+    return store;
+  }
+  return nullptr;
+}
+
 std::unique_ptr<Preferences> Preferences::OpenInMemory(const fs::path& file) {
-  OpenResult result = TryOpen(":memory:");
+  std::vector<DamagedRow> none;
+  OpenResult result = TryOpen(":memory:", none);
   if (!result.store)
     throw std::runtime_error("SQLite cannot open a store in memory: " + result.problem);
   result.store->file_ = file;
@@ -213,11 +319,7 @@ std::unique_ptr<Preferences> Preferences::OpenInMemory(const fs::path& file) {
 }
 
 fs::path Preferences::MoveAside(const fs::path& file) {
-  const std::string base = file.string() + ".corrupt-" + TimeStamp();
-  fs::path aside = base;
-  for (int counter = 2; fs::exists(aside) || fs::exists(aside.string() + "-wal"); ++counter) {
-    aside = base + "-" + std::to_string(counter);
-  }
+  const fs::path aside = UnusedName(file, ".corrupt-");
   fs::rename(file, aside);
   // SQLite's side files belong to the moved database and must keep its name.
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -225,6 +327,52 @@ fs::path Preferences::MoveAside(const fs::path& file) {
     if (fs::exists(side)) fs::rename(side, aside.string() + suffix);
   }
   return aside;
+}
+
+std::optional<fs::path> Preferences::KeepCopy(std::string& problem) {
+  const fs::path copy = UnusedName(file_, ".kept-");
+  sqlite3* target = nullptr;
+  int rc =
+      sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+    if (backup) {
+      sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+    }
+    rc = sqlite3_errcode(target);
+  }
+  if (rc != SQLITE_OK) problem = target ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
+  sqlite3_close_v2(target);
+  if (rc != SQLITE_OK) {
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    return std::nullopt;
+  }
+  return copy;
+}
+
+// Keeps a copy of the store as it is, then takes the damaged rows out of the live one, so that
+// the next start is clean and nothing the player had is lost.
+void Preferences::PutDamagedRowsAside(std::vector<DamagedRow>& damaged,
+                                      std::vector<std::string>& reports) {
+  std::string problem;
+  const std::optional<fs::path> copy = KeepCopy(problem);
+  const std::string outcome =
+      copy ? "; the key starts from its default, and the store as it was is kept at " +
+                 copy->string()
+           : "; the key starts from its default, and the value is left in the file (no copy "
+             "could be kept: " +
+                 problem + ")";
+  for (DamagedRow& row : damaged) {
+    reports.push_back(file_.string() + ": " + row.problem + outcome);
+    if (!copy) continue;
+    sqlite3_bind_value(delete_, 1, row.key.get());
+    sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    sqlite3_clear_bindings(delete_);
+  }
+  copyKept_ = copy.has_value();
 }
 
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
@@ -236,9 +384,23 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
     reports.push_back(name + ": cannot create its folder (" + error.message() + ")" + kNoSave);
     return OpenInMemory(file);
   }
-  OpenResult first = TryOpen(file);
-  if (first.store) return std::move(first.store);
+  std::vector<DamagedRow> damaged;
+  OpenResult first = TryOpen(file, damaged);
+  if (first.store) {
+    if (!damaged.empty()) first.store->PutDamagedRowsAside(damaged, reports);
+    return std::move(first.store);
+  }
   if (!first.isUnreadable) {
+    // Progress that can be read but not written is still the player's: play on it.
+    if (std::unique_ptr<Preferences> store = ReadOnly(file, damaged)) {
+      reports.push_back(name + ": " + first.problem +
+                        "; playing on the saved progress, but this session's progress will not "
+                        "be saved");
+      for (const DamagedRow& row : damaged) {
+        reports.push_back(name + ": " + row.problem + "; the key starts from its default");
+      }
+      return store;
+    }
     reports.push_back(name + ": " + first.problem + kNoSave);
     return OpenInMemory(file);
   }
@@ -250,7 +412,7 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
                       moveError.code().message() + "); the file is left as it is" + kNoSave);
     return OpenInMemory(file);
   }
-  OpenResult fresh = TryOpen(file);
+  OpenResult fresh = TryOpen(file, damaged);
   if (!fresh.store) {
     reports.push_back(name + ": unreadable (" + first.problem + "); moved it to " + aside.string() +
                       ", but a fresh store cannot be started (" + fresh.problem + ")" + kNoSave);
@@ -261,12 +423,48 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
   return std::move(fresh.store);
 }
 
+// An int read as a float, or a whole float read as an int, is the same number and is converted;
+// anything else is not the value asked for.
+template <class T>
+std::optional<T> Preferences::Converted(const Value& value) {
+  if (const T* same = std::get_if<T>(&value)) return *same;
+  if constexpr (std::is_same_v<T, float>) {
+    if (const int* i = std::get_if<int>(&value)) {
+      const float f = static_cast<float>(*i);
+      if (static_cast<double>(f) == static_cast<double>(*i)) return f;
+    }
+  } else if constexpr (std::is_same_v<T, int>) {
+    if (const float* f = std::get_if<float>(&value)) {
+      const double d = *f;
+      if (d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+          d <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(d);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 template <class T>
 T Preferences::Get(std::string_view key, T defaultValue) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
-  const T* value = std::get_if<T>(&found->second);
-  return value ? *value : defaultValue;
+  if (const std::optional<T> value = Converted<T>(found->second)) return *value;
+  // Said once a key: the game may ask every frame.
+  if (mismatchReported_.emplace(found->first).second) {
+    Debug::LogWarning(file_.string() + ": key \"" + found->first + "\" holds " +
+                      TypeName(found->second.index()) + " (" + Describe(found->second) +
+                      ") where " + TypeName(Value(defaultValue).index()) +
+                      " is read; the default is used, and a copy of the store is kept before the "
+                      "key is overwritten");
+  }
+  return defaultValue;
+}
+
+std::string Preferences::Describe(const Value& value) {
+  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(&value)) return nlohmann::json(ShortestDouble(*f)).dump();
+  return nlohmann::json(std::get<std::string>(value)).dump();
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -283,7 +481,17 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+  // SQLite keeps NaN as NULL, which the table refuses: one such write would stop every later
+  // commit. A value that is not finite is not progress; the key keeps what it had.
+  if (!std::isfinite(value)) {
+    Debug::LogWarning(file_.string() + ": key \"" + std::string(key) +
+                      "\" not saved: " + nlohmann::json(static_cast<double>(value)).dump() +
+                      " is not a finite float; the key keeps its value");
+    return;
+  }
+  Set(key, value);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
@@ -300,6 +508,14 @@ void Preferences::Set(std::string_view key, Value value) {
   } else if (found->second == value) {
     return;
   } else {
+    // A value of another type that could not be read as the new one is lost by this write
+    // unless a copy of the store is kept first.
+    const bool converts = std::visit(
+        [&](const auto& newValue) {
+          return Converted<std::decay_t<decltype(newValue)>>(found->second).has_value();
+        },
+        value);
+    if (!converts) overwritesAnotherType_ = true;
     found->second = value;
   }
   auto pending = pending_.find(key);
@@ -330,6 +546,15 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Commit() {
   if (!HasPendingWrites()) return true;
+  if (overwritesAnotherType_ && !copyKept_ && isPersistent_) {
+    std::string problem;
+    const std::optional<fs::path> copy = KeepCopy(problem);
+    Debug::LogWarning(file_.string() + ": a key is overwritten with a value of another type; " +
+                      (copy ? "the store as it was is kept at " + copy->string()
+                            : "no copy of the store could be kept (" + problem + ")"));
+    copyKept_ = copy.has_value();
+  }
+  overwritesAnotherType_ = false;
   if (!WritePending()) {
     lastError_ = file_.string() + ": preferences not saved: " + sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -4,17 +4,23 @@
 // Reads come from memory (the whole table is loaded at open). Writes change memory at once and
 // are buffered until Commit, which writes every pending change in one transaction; the frame loop
 // commits at the end of each frame that wrote, so killing the process never loses a finished
-// frame's progress. A value has a type: asking for an int under a key that holds a float gives
-// the default, as the engine's store does. Keys and values only ever reach SQL as bound
-// parameters.
+// frame's progress. A value has a type: an int read as a float, or a whole float read as an int,
+// is converted; any other mismatch gives the default and is reported once for its key, and a
+// copy of the store is kept before such a value is overwritten with another type. Keys and
+// values only ever reach SQL as bound parameters.
 //
-// Open never fails: an unreadable file is moved aside under a new name and reported, and a store
-// that cannot be opened at all is replaced by one in memory, also reported.
+// Open never fails: an unreadable file is moved aside under a new name and reported; a store
+// that can be read but not written is loaded into memory and played on, with a report that
+// progress will not be saved; one that cannot be opened at all is replaced by an empty one in
+// memory, also reported. A row that is damaged (a float that is not finite, an int outside the
+// int range, a value or key of another SQLite type) is reported with its key, a copy of the store
+// is kept beside it, and the key starts from its default.
 
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +48,7 @@ class Preferences {
   float GetFloat(std::string_view key, float defaultValue = 0.f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   void SetInt(std::string_view key, int value);
+  // A value that is not finite is refused with a report; the key keeps what it had.
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
@@ -77,12 +84,23 @@ class Preferences {
   template <class T>
   using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
   struct OpenResult;
+  struct DamagedRow;
 
   Preferences(std::filesystem::path file, sqlite3* db, bool isPersistent);
-  static OpenResult TryOpen(const std::filesystem::path& file);
+  static OpenResult TryOpen(const std::filesystem::path& file, std::vector<DamagedRow>& damaged);
+  // The values of a store that can only be read, in a store in memory; null when unreadable.
+  static std::unique_ptr<Preferences> ReadOnly(const std::filesystem::path& file,
+                                               std::vector<DamagedRow>& damaged);
   static std::unique_ptr<Preferences> OpenInMemory(const std::filesystem::path& file);
   static std::filesystem::path MoveAside(const std::filesystem::path& file);
+  void LoadRows(std::vector<DamagedRow>& damaged);
+  // A copy of the whole store beside it; nothing, with `problem` set, when it cannot be made.
+  std::optional<std::filesystem::path> KeepCopy(std::string& problem);
+  void PutDamagedRowsAside(std::vector<DamagedRow>& damaged, std::vector<std::string>& reports);
 
+  template <class T>
+  static std::optional<T> Converted(const Value& value);
+  static std::string Describe(const Value& value);
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Value value);
@@ -98,6 +116,12 @@ class Preferences {
   bool deleteAllPending_ = false;
   std::string lastError_;
   unsigned long long commitCount_ = 0;
+  // Keys whose type mismatch has been reported (reads are const, and may come every frame).
+  mutable std::set<std::string, std::less<>> mismatchReported_;
+  // A pending write replaces a value of another type that it could not be read as.
+  bool overwritesAnotherType_ = false;
+  // A copy of the store as it was at open is kept beside it.
+  bool copyKept_ = false;
 };
 
 }  // namespace engine

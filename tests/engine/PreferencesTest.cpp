@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -6,14 +7,27 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Preferences.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
+
+// Collects the engine's warnings while it lives.
+struct LogCapture {
+  LogCapture() {
+    Debug::SetSink([this](LogLevel level, const std::string& message) {
+      if (level == LogLevel::Warning) warnings.push_back(message);
+    });
+  }
+  ~LogCapture() { Debug::SetSink({}); }
+  std::vector<std::string> warnings;
+};
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -41,15 +55,18 @@ class PreferencesTest : public testing::Test {
     ASSERT_EQ(rc, SQLITE_OK) << message;
   }
 
-  std::vector<fs::path> AsideFiles() const {
+  std::vector<fs::path> FilesStarting(const std::string& prefix) const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(_file.parent_path())) {
-      if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")) {
         found.push_back(entry.path());
       }
     }
     return found;
   }
+  std::vector<fs::path> AsideFiles() const { return FilesStarting("prefs.sqlite.corrupt-"); }
+  std::vector<fs::path> Copies() const { return FilesStarting("prefs.sqlite.kept-"); }
 
   // One report naming the file, what was wrong and where it went; a working fresh store.
   void ExpectMovedAsideAndFresh(const std::string& problem) {
@@ -113,27 +130,76 @@ TEST_F(PreferencesTest, EachTypeRoundTripsThroughTheFile) {
   EXPECT_EQ(reopened->GetString("CurrentLeague"), "Street \"League\" ' ; DROP TABLE prefs; --");
 }
 
-TEST_F(PreferencesTest, ATypeMismatchGivesTheDefault) {
+TEST_F(PreferencesTest, ATypeMismatchConvertsWhatIsLosslessAndReportsTheRestOnce) {
+  const LogCapture log;
   auto store = OpenStore();
   store->SetFloat("speed", 2.5f);
+  store->SetFloat("whole", 3.0f);
   store->SetInt("level", 3);
-  store->SetString("name", "x");
+  store->SetInt("huge", 16777217);  // no float holds it
+  store->SetString("name", "lots");
+  EXPECT_EQ(store->GetInt("whole", -1), 3);
+  EXPECT_EQ(store->GetFloat("level", -1.f), 3.f);
   EXPECT_EQ(store->GetInt("speed", -1), -1);
-  EXPECT_EQ(store->GetString("speed", "d"), "d");
-  EXPECT_FLOAT_EQ(store->GetFloat("level", -1.f), -1.f);
-  EXPECT_EQ(store->GetInt("name", -1), -1);
+  EXPECT_EQ(store->GetInt("speed", -1), -1);
+  EXPECT_EQ(store->GetFloat("huge", -1.f), -1.f);
+  EXPECT_EQ(store->GetFloat("name", -1.f), -1.f);
+  EXPECT_EQ(store->GetString("level", "d"), "d");
   EXPECT_TRUE(store->HasKey("speed"));
+  ASSERT_EQ(log.warnings.size(), 4u);
+  EXPECT_NE(log.warnings[0].find("key \"speed\" holds a float (2.5) where an int is read"),
+            std::string::npos)
+      << log.warnings[0];
+  EXPECT_NE(log.warnings[2].find("key \"name\" holds a text (\"lots\")"), std::string::npos)
+      << log.warnings[2];
+}
+
+// The text 'lots' where the money is read: the player's value is kept in a copy before the
+// game's first write replaces it.
+TEST_F(PreferencesTest, OverwritingAValueOfAnotherTypeKeepsACopyFirst) {
+  OpenStore().reset();
+  RawSql("INSERT INTO prefs VALUES ('money', 'lots'), ('level', 4);");
+  const LogCapture log;
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetFloat("money", 0), 0);
+    store->SetFloat("money", 10);
+    store->SetFloat("level", 5);  // an int read as a float loses nothing: no copy for it
+    ASSERT_TRUE(store->Commit());
+    store->SetInt("money", 11);
+    ASSERT_TRUE(store->Commit());
+  }
+  const auto copies = Copies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(log.warnings.back().find(copies[0].string()), std::string::npos) << log.warnings.back();
+  std::vector<std::string> reports;
+  EXPECT_EQ(Preferences::Open(copies[0], reports)->GetString("money"), "lots");
+  EXPECT_EQ(OpenStore()->GetInt("money"), 11);
 }
 
 TEST_F(PreferencesTest, ASetReplacesTheTypeToo) {
   auto store = OpenStore();
-  store->SetFloat("value", 2.5f);
+  store->SetString("value", "text");
   store->SetInt("value", 4);
   ASSERT_TRUE(store->Commit());
   store.reset();
   auto reopened = OpenStore();
   EXPECT_EQ(reopened->GetInt("value"), 4);
-  EXPECT_FLOAT_EQ(reopened->GetFloat("value", -1.f), -1.f);
+  EXPECT_EQ(reopened->GetString("value", "d"), "d");
+}
+
+// Infinite money or a NaN would come back at every start; SQLite would even refuse the NaN
+// and every later commit with it.
+TEST_F(PreferencesTest, AFloatThatIsNotFiniteIsNotWritten) {
+  const LogCapture log;
+  auto store = OpenStore();
+  store->SetFloat("money", 324);
+  store->SetFloat("money", std::numeric_limits<float>::infinity());
+  store->SetFloat("money", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(store->GetFloat("money"), 324);
+  ASSERT_TRUE(store->Commit());
+  EXPECT_EQ(log.warnings.size(), 2u);
+  EXPECT_NE(log.warnings[0].find("key \"money\" not saved"), std::string::npos) << log.warnings[0];
 }
 
 TEST_F(PreferencesTest, NothingReachesTheFileBeforeCommit) {
@@ -274,16 +340,44 @@ TEST_F(PreferencesTest, AStoreWithWrongColumnsIsMovedAside) {
   ExpectMovedAsideAndFresh("columns (name, data)");
 }
 
-TEST_F(PreferencesTest, ABlobValueIsMovedAside) {
-  OpenStore().reset();
-  RawSql("INSERT INTO prefs VALUES ('money', x'0102');");
-  ExpectMovedAsideAndFresh("key \"money\" holds a value that is neither int, float nor text");
-}
-
-TEST_F(PreferencesTest, AnIntegerOutsideTheIntRangeIsMovedAside) {
-  OpenStore().reset();
-  RawSql("INSERT INTO prefs VALUES ('money', 1099511627776);");
-  ExpectMovedAsideAndFresh("outside the int range");
+// A damaged value costs that key only: the rest of the progress loads, the store as it was is
+// kept, and the next start is clean.
+TEST_F(PreferencesTest, ADamagedValueIsReportedWithItsKeyAndTheRestLoads) {
+  struct Case {
+    const char* value;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"9e999", "key \"money\" holds Inf, which is not a finite float"},
+      {"-9e999", "key \"money\" holds -Inf, which is not a finite float"},
+      {"1e40", "key \"money\" holds 1.0e+40, which is not a finite float"},
+      {"1099511627776", "key \"money\" holds 1099511627776, outside the int range"},
+      {"x'0102'", "key \"money\" holds a value that is neither int, float nor text"},
+      {"CAST(x'ff' AS TEXT)", "key \"money\" holds text that is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    fs::remove_all(_dir);
+    _reports.clear();
+    OpenStore().reset();
+    RawSql((std::string("INSERT INTO prefs VALUES ('level', 12), ('money', ") + c.value + ");")
+               .c_str());
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("level"), 12);
+    EXPECT_FALSE(store->HasKey("money"));
+    EXPECT_EQ(store->GetFloat("money", 7), 7);
+    ASSERT_EQ(_reports.size(), 1u);
+    EXPECT_NE(_reports[0].find(_file.string() + ": " + c.problem), std::string::npos)
+        << _reports[0];
+    const auto copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(_reports[0].find("kept at " + copies[0].string()), std::string::npos) << _reports[0];
+    EXPECT_TRUE(AsideFiles().empty());
+    store.reset();
+    _reports.clear();
+    EXPECT_EQ(OpenStore()->GetInt("level"), 12);
+    EXPECT_TRUE(_reports.empty()) << _reports[0];
+  }
 }
 
 TEST_F(PreferencesTest, ADamagedDatabaseIsMovedAside) {
@@ -326,6 +420,40 @@ TEST_F(PreferencesTest, AnUncreatableFolderFallsBackToMemoryAndIsReported) {
   store->SetInt("money", 3);
   EXPECT_TRUE(store->Commit());
   EXPECT_EQ(store->GetInt("money"), 3);
+}
+
+// A save in a folder the game may not write (root may write anywhere, so the store is opened by
+// a child running as nobody): the progress loads and plays on, and the report says it is not
+// saved.
+TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsPlayedOnAndReported) {
+  {
+    auto store = OpenStore();
+    store->SetFloat("money", 324);
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(_file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(2);
+    std::vector<std::string> reports;
+    auto store = Preferences::Open(_file, reports);
+    const bool loaded = store->GetFloat("money") == 324 && !store->IsPersistent();
+    const bool reported = reports.size() == 1 &&
+                          reports[0].find(_file.string()) != std::string::npos &&
+                          reports[0].find("will not be saved") != std::string::npos;
+    store->SetFloat("money", 400);
+    _exit(loaded && reported && store->Commit() && store->GetFloat("money") == 400 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(_file.parent_path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(OpenStore()->GetFloat("money"), 324);
+  EXPECT_TRUE(_reports.empty());
 }
 
 TEST_F(PreferencesTest, PlayerPrefsForwardsToTheStoreInUse) {
