@@ -2,6 +2,7 @@
 // Errors in authored content or a script end the program with a message and a non-zero exit;
 // they are caught here, once, at the boundary that can report them.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "boot/Game.h"
@@ -21,7 +22,7 @@ struct CommandLine {
   std::string dataDir;
   std::string contentDir;
   std::string remoteConfig;
-  std::uint64_t seed = 0;
+  std::string seed;
   std::string screenshot;
   long long frames = 0;
 };
@@ -75,6 +76,15 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
   return result;
 }
 
+// A seed is a whole number from 0 to 2^64 - 1, written in decimal; anything else is refused
+// rather than wrapped or cut to fit.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+  return seed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,9 +100,13 @@ int main(int argc, char** argv) {
   app.add_option("--content", args.contentDir,
                  "The content tree to play (default: the one installed with the game)");
   app.add_option("--remote-config", args.remoteConfig, "Remote configuration file for the ads");
-  auto* seedOption = app.add_option("--seed", args.seed, "Make every random draw repeatable");
+  app.add_option("--seed", args.seed, "Make every random draw repeatable (0 to 2^64 - 1)")
+      ->check([](const std::string& text) {
+        return ParseSeed(text) ? "" : "a seed is a whole number from 0 to 18446744073709551615";
+      });
   app.add_option("--screenshot", args.screenshot, "Write the frame drawn after --frames as PNG");
-  app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot");
+  app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot")
+      ->check(CLI::Range(0LL, tl::ScriptStep::kMaxFrames));
   CLI11_PARSE(app, argc, argv);
 
   std::string locateError;
@@ -111,7 +125,7 @@ int main(int argc, char** argv) {
     options.contentDir = args.contentDir;
     options.dataDir =
         args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir);
-    if (*seedOption) options.seed = args.seed;
+    if (!args.seed.empty()) options.seed = ParseSeed(args.seed);
     if (!args.remoteConfig.empty()) options.remoteConfig = args.remoteConfig;
     options.headless = args.headless;
     tl::Game game(options);

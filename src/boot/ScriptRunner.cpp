@@ -1,8 +1,6 @@
 #include "boot/ScriptRunner.h"
 
-#include <cmath>
 #include <iostream>
-#include <sstream>
 
 #include "boot/Game.h"
 #include "boot/Snapshot.h"
@@ -40,6 +38,13 @@ ScriptRunner::ScriptRunner(Game& game, std::filesystem::path script,
       _dumpPath(std::move(dump)) {}
 
 int ScriptRunner::Run() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(_script, error)) {
+    std::cerr << _script.string() << ": cannot run the script: "
+              << (std::filesystem::exists(_script, error) ? "it is not a file" : "no such file")
+              << "\n";
+    return 1;
+  }
   std::ifstream in(_script);
   if (!in) {
     std::cerr << _script.string() << ": cannot open the script\n";
@@ -58,13 +63,9 @@ int ScriptRunner::Run() {
     ++lineNumber;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     try {
-      const nlohmann::json step = nlohmann::json::parse(line);
-      RunStep(step);
-    } catch (const nlohmann::json::exception& e) {
-      std::cerr << _script.string() << ":" << lineNumber << ": bad step: " << e.what() << "\n";
-      return 1;
-    } catch (const StepError& e) {
-      std::cerr << _script.string() << ":" << lineNumber << ": " << e.message << "\n";
+      RunStep(ScriptStep::Parse(line));
+    } catch (const ScriptStepError& e) {
+      std::cerr << _script.string() << ":" << lineNumber << ": " << e.what() << "\n";
       return 1;
     } catch (const EndedEarly&) {
       return 0;
@@ -79,70 +80,54 @@ void ScriptRunner::Frames(long long count) {
   }
 }
 
-glm::vec2 ScriptRunner::PointerArgument(const nlohmann::json& step, const char* key) const {
-  const nlohmann::json& at = step.at(key);
-  if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
-    throw StepError{std::string("\"") + key + "\" needs [x, y] in canvas units"};
-  }
-  return CanvasToScreen(_game.world(), {at[0].get<float>(), at[1].get<float>()});
-}
-
-void ScriptRunner::RunStep(const nlohmann::json& step) {
-  if (!step.is_object() || step.empty()) throw StepError{"a step is a JSON object"};
+void ScriptRunner::RunStep(const ScriptStep& step) {
   engine::Pointer& pointer = _game.world().pointer();
-  if (step.contains("frames")) {
-    const long long n = step.at("frames").get<long long>();
-    if (n < 0) throw StepError{"\"frames\" cannot be negative"};
-    Frames(n);
-  } else if (step.contains("seconds")) {
-    const double s = step.at("seconds").get<double>();
-    if (s < 0) throw StepError{"\"seconds\" cannot be negative"};
-    Frames(static_cast<long long>(std::ceil(s * 30 - 1e-9)));
-  } else if (step.contains("down")) {
-    pointer.QueueDown(PointerArgument(step, "down"));
-  } else if (step.contains("move")) {
-    pointer.QueueMove(PointerArgument(step, "move"));
-  } else if (step.contains("up")) {
-    pointer.QueueUp(pointer.position());
-  } else if (step.contains("playArea")) {
-    // What the space bar or a pad's A does: pointer 0 on the game world, never on a button.
-    const std::string edge = step.at("playArea").get<std::string>();
-    if (edge == "down") {
+  switch (step.kind) {
+    case ScriptStep::Kind::Frames:
+      Frames(step.frames);
+      break;
+    case ScriptStep::Kind::Down:
+      pointer.QueueDown(CanvasToScreen(_game.world(), step.canvasPoint));
+      break;
+    case ScriptStep::Kind::Move:
+      pointer.QueueMove(CanvasToScreen(_game.world(), step.canvasPoint));
+      break;
+    case ScriptStep::Kind::Up:
+      pointer.QueueUp(pointer.position());
+      break;
+    case ScriptStep::Kind::PlayAreaDown:
+      // What the space bar or a pad's A does: pointer 0 on the game world, never on a button.
       pointer.QueuePlayAreaDown();
-    } else if (edge == "up") {
+      break;
+    case ScriptStep::Kind::PlayAreaUp:
       pointer.QueueRelease();
-    } else {
-      throw StepError{"\"playArea\" is \"down\" or \"up\""};
-    }
-  } else if (step.contains("back")) {
-    _game.world().QueueBackPress();
-    Frames(1);
-  } else if (step.contains("press")) {
-    Press(step.at("press"));
-  } else if (step.contains("until")) {
-    if (!step.contains("timeout")) throw StepError{"\"until\" needs a \"timeout\" in seconds"};
-    Until(step.at("until").get<std::string>(), step.at("timeout").get<double>());
-  } else if (step.contains("dump")) {
-    if (!_dump.is_open()) throw StepError{"\"dump\" needs --dump FILE"};
-    _dump << TakeSnapshot(_game, step.at("dump").get<std::string>()).dump() << "\n";
-    _dump.flush();
-  } else if (step.contains("screenshot")) {
-    const std::string path = step.at("screenshot").get<std::string>();
-    if (!_screenshot(path)) throw StepError{"cannot write the screenshot " + path};
-  } else {
-    throw StepError{"unknown step " + step.dump()};
+      break;
+    case ScriptStep::Kind::Back:
+      _game.world().QueueBackPress();
+      Frames(1);
+      break;
+    case ScriptStep::Kind::Press:
+      Press(step.names);
+      break;
+    case ScriptStep::Kind::UntilObject:
+    case ScriptStep::Kind::UntilValue:
+      Until(step);
+      break;
+    case ScriptStep::Kind::Dump:
+      if (!_dump.is_open()) throw ScriptStepError("\"dump\" needs --dump FILE");
+      _dump << TakeSnapshot(_game, step.text).dump() << "\n";
+      _dump.flush();
+      break;
+    case ScriptStep::Kind::Screenshot:
+      if (!_screenshot(step.text))
+        throw ScriptStepError("cannot write the screenshot " + step.text);
+      break;
   }
 }
 
-void ScriptRunner::Press(const nlohmann::json& names) {
-  std::vector<std::string> candidates;
-  if (names.is_array()) {
-    for (const auto& n : names) candidates.push_back(n.get<std::string>());
-  } else {
-    candidates.push_back(names.get<std::string>());
-  }
+void ScriptRunner::Press(const std::vector<std::string>& names) {
   std::string problems;
-  for (const std::string& name : candidates) {
+  for (const std::string& name : names) {
     const PressTarget target = FindPressTarget(_game.world(), name);
     if (!target.problem.empty()) {
       problems += (problems.empty() ? "" : "; ") + target.problem;
@@ -155,43 +140,22 @@ void ScriptRunner::Press(const nlohmann::json& names) {
     Frames(1);
     return;
   }
-  throw StepError{"cannot press: " + problems};
+  throw ScriptStepError("cannot press: " + problems);
 }
 
-bool ScriptRunner::ConditionHolds(const std::string& path, const std::string& op,
-                                  const nlohmann::json& value) {
+bool ScriptRunner::Holds(const ScriptStep& step) {
+  if (step.kind == ScriptStep::Kind::UntilObject) return _game.world().Find(step.text) != nullptr;
   const nlohmann::json snapshot = TakeSnapshot(_game, "until");
-  const nlohmann::json* actual = FindSnapshotValue(snapshot, path);
-  return actual && Compare(*actual, op, value);
+  const nlohmann::json* actual = FindSnapshotValue(snapshot, step.text);
+  return actual && Compare(*actual, step.comparison, step.value);
 }
 
-void ScriptRunner::Until(const std::string& condition, double timeoutSeconds) {
-  const long long limit = static_cast<long long>(std::ceil(timeoutSeconds * 30));
-  std::istringstream parts(condition);
-  std::string path, op;
-  parts >> path >> op;
-  std::string rest;
-  std::getline(parts, rest);
-  const bool isObjectWait = op.empty();
-  static const std::vector<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
-  nlohmann::json value;
-  if (!isObjectWait) {
-    if (std::find(kOps.begin(), kOps.end(), op) == kOps.end()) {
-      throw StepError{"unknown comparison \"" + op + "\" in \"" + condition + "\""};
-    }
-    try {
-      value = nlohmann::json::parse(rest);
-    } catch (const nlohmann::json::exception&) {
-      throw StepError{"the value in \"" + condition + "\" is not JSON"};
-    }
-  }
+void ScriptRunner::Until(const ScriptStep& step) {
   for (long long frame = 0;; ++frame) {
-    const bool done =
-        isObjectWait ? _game.world().Find(path) != nullptr : ConditionHolds(path, op, value);
-    if (done) return;
-    if (frame >= limit) {
-      throw StepError{"\"" + condition + "\" did not hold within " +
-                      std::to_string(timeoutSeconds) + " s"};
+    if (Holds(step)) return;
+    if (frame >= step.frames) {
+      throw ScriptStepError("\"" + step.condition + "\" did not hold within " +
+                            std::to_string(step.frames) + " frames");
     }
     Frames(1);
   }

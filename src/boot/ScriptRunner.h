@@ -1,15 +1,16 @@
 // Runs the game frame by frame under a script of one JSON step per line (frames, seconds,
-// pointer down/move/up, play-area down/up, back, press, until, dump, screenshot). A failing step
-// ends the run with a message that names the script's line.
+// pointer down/move/up, play-area down/up, back, press, until, dump, screenshot), each read by
+// ScriptStep. A bad or failing step ends the run with a message that names the script's line.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "boot/ScriptStep.h"
 
 namespace tl {
 
@@ -31,17 +32,13 @@ class ScriptRunner {
   int Run();
 
  private:
-  struct StepError {
-    std::string message;
-  };
   struct EndedEarly {};
 
-  void RunStep(const nlohmann::json& step);
+  void RunStep(const ScriptStep& step);
   void Frames(long long count);
-  void Press(const nlohmann::json& names);
-  void Until(const std::string& condition, double timeoutSeconds);
-  bool ConditionHolds(const std::string& path, const std::string& op, const nlohmann::json& value);
-  glm::vec2 PointerArgument(const nlohmann::json& step, const char* key) const;
+  void Press(const std::vector<std::string>& names);
+  void Until(const ScriptStep& step);
+  bool Holds(const ScriptStep& step);
 
   Game& _game;
   FrameStep _step;

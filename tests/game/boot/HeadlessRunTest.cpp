@@ -58,6 +58,35 @@ TEST_F(HeadlessRun, AFailingStepNamesItsLine) {
   EXPECT_NE(run.errors.find("garbage.txt:2"), std::string::npos) << run.errors;
 }
 
+// A step or flag the game cannot run as meant fails at once, by its line or flag, rather than
+// running something else.
+TEST_F(HeadlessRun, BadStepsAndFlagsFailByTheirLineOrFlag) {
+  WriteScript(dir / "huge.txt", {R"({"frames": 1})", R"({"frames": 1e30})"});
+  auto run = RunGame(Args("huge.txt"), dir.path());
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("huge.txt:2: \"frames\" needs a whole number of frames"),
+            std::string::npos)
+      << run.errors;
+
+  std::filesystem::create_directories(dir / "folder");
+  run = RunGame(Args("folder"), dir.path());
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("folder: cannot run the script: it is not a file"), std::string::npos)
+      << run.errors;
+
+  WriteScript(dir / "run.txt", {R"({"frames": 1})"});
+  for (const char* flag : {"--seed -1", "--seed 18446744073709551616", "--seed 12abc"}) {
+    const std::string arguments = "--script \"" + (dir / "run.txt").string() + "\" --data-dir \"" +
+                                  (dir / "data").string() + "\" " + flag;
+    run = RunGame(arguments, dir.path());
+    EXPECT_NE(run.exitCode, 0) << flag;
+    EXPECT_NE(run.errors.find("--seed"), std::string::npos) << flag << ": " << run.errors;
+  }
+  run = RunGame("--frames -5 --data-dir \"" + (dir / "data").string() + "\"", dir.path());
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("--frames"), std::string::npos) << run.errors;
+}
+
 TEST_F(HeadlessRun, BrokenContentStopsTheGameWithTheFileAndField) {
   const auto content = dir / "content";
   std::filesystem::copy(TORQUE_SOURCE_DIR "/content", content,
