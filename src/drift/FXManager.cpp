@@ -18,7 +18,7 @@ namespace {
 // names.
 std::shared_ptr<const FxSettings> ReadFxSettings(const engine::ContentNode& node,
                                                  engine::PrefabContext& context) {
-  const engine::ContentNode file = context.content().Load(node.String("fxSettings"));
+  const engine::ContentNode file = context.content().Load(node.Field("fxSettings"));
   auto settings = std::make_shared<FxSettings>();
   for (const engine::ContentNode& entry : file.Array("fxDatas")) {
     const std::string path = entry.String("prefab");

@@ -20,6 +20,17 @@ fs::path NormalRoot(const fs::path& root) {
   return normal;
 }
 
+// Runs `load` on the path `reference` holds; its errors are said as the reference's.
+template <class Load>
+auto Referenced(const ContentNode& reference, Load load) {
+  const std::string path = reference.AsString();
+  try {
+    return load(path);
+  } catch (const ContentError& error) {
+    throw ContentError(reference.File(), reference.Path(), error.what());
+  }
+}
+
 }  // namespace
 
 ContentLoader::ContentLoader(const fs::path& root) : root_(NormalRoot(root)) {}
@@ -75,6 +86,10 @@ ContentNode ContentLoader::Load(std::string_view relativePath) {
   return ContentNode(std::move(parsed));
 }
 
+ContentNode ContentLoader::Load(const ContentNode& reference) {
+  return Referenced(reference, [this](const std::string& path) { return Load(path); });
+}
+
 bool ContentLoader::Exists(std::string_view relativePath) const {
   std::error_code error;
   return fs::exists(root_ / Checked(relativePath), error);
@@ -103,6 +118,10 @@ fs::path ContentLoader::Resolve(std::string_view relativePath) const {
   std::error_code error;
   if (!fs::exists(file, error)) throw ContentError(DisplayName(relative), "", "file not found");
   return file;
+}
+
+fs::path ContentLoader::Resolve(const ContentNode& reference) const {
+  return Referenced(reference, [this](const std::string& path) { return Resolve(path); });
 }
 
 }  // namespace engine

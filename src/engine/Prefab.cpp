@@ -97,7 +97,7 @@ void PrefabLoader::Build(GameObject& object, const ContentNode& node,
 void PrefabLoader::BuildChild(GameObject& parent, const ContentNode& node,
                               PrefabContext& context) const {
   if (node.Has("prefab")) {
-    const ContentNode nested = content_.Load(node.String("prefab"));
+    const ContentNode nested = content_.Load(node.Field("prefab"));
     GameObject& child = parent.CreateChild(node.String("name", nested.String("name")));
     Build(child, nested, context);
     // The including file's transform and active flag override the nested file's.
@@ -113,7 +113,14 @@ void PrefabLoader::BuildChild(GameObject& parent, const ContentNode& node,
 }
 
 std::unique_ptr<GameObject> PrefabLoader::LoadTemplate(const std::string& path) const {
-  const ContentNode node = content_.Load(path);
+  return BuildTemplate(content_.Load(path));
+}
+
+std::unique_ptr<GameObject> PrefabLoader::LoadTemplate(const ContentNode& reference) const {
+  return BuildTemplate(content_.Load(reference));
+}
+
+std::unique_ptr<GameObject> PrefabLoader::BuildTemplate(const ContentNode& node) const {
   auto root = GameObject::CreateTemplate(node.String("name"));
   PrefabContext context(content_, *root);
   Build(*root, node, context);

@@ -132,11 +132,14 @@ class PrefabLoader {
 
   // A template (outside any world), to be copied with World::Instantiate.
   std::unique_ptr<GameObject> LoadTemplate(const std::string& path) const;
+  // The template a text field names; a bad path names that field's file and field too.
+  std::unique_ptr<GameObject> LoadTemplate(const ContentNode& reference) const;
   // Builds the tree straight into the world under `parent`. The caller decides, through
   // World::BeginLoading/EndLoading, whether Awake waits for injection.
   GameObject& LoadInto(World& world, const std::string& path, GameObject* parent = nullptr) const;
 
  private:
+  std::unique_ptr<GameObject> BuildTemplate(const ContentNode& node) const;
   void Build(GameObject& object, const ContentNode& node, PrefabContext& context) const;
   void AddComponent(GameObject& object, const ContentNode& node, PrefabContext& context) const;
   void BuildChild(GameObject& parent, const ContentNode& node, PrefabContext& context) const;

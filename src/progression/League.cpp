@@ -15,7 +15,7 @@ namespace {
 template <class T>
 T* LoadRoot(League& league, const engine::ContentNode& field, const engine::PrefabLoader& prefabs,
             const char* what) {
-  std::shared_ptr<const engine::GameObject> loaded = prefabs.LoadTemplate(field.AsString());
+  std::shared_ptr<const engine::GameObject> loaded = prefabs.LoadTemplate(field);
   T* root = loaded->GetComponent<T>();
   if (!root) field.Fail(std::string("the template has no ") + what + " at its root");
   league.templates.push_back(std::move(loaded));
@@ -52,12 +52,16 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
   for (const engine::ContentNode& price : node.Array("allTuningPrice")) {
     league.allTuningPrice.push_back(price.AsInt());
   }
+  if (league.allTuningPrice.empty()) {
+    node.Field("allTuningPrice").Fail("a league needs the prices of its tuning items");
+  }
   league.baseValue = node.Int("baseValue");
   league.upgradeIncrease = node.Int("upgradeIncrease");
   league.incomeBaseValue = node.Int("incomeBaseValue");
   league.incomeIncreaseValue = node.Int("incomeIncreaseValue");
   league.powerIncreaseValue = node.Int("powerIncreaseValue");
   league.rewardForLose = node.Float("rewardForLose");
+  if (league.rewardForLose < 0) node.Field("rewardForLose").Fail("a reward cannot be negative");
   league.rewardForWin = node.Float("rewardForWin");
   league.buttonSprite = node.String("buttonSprite");
   league.reachImageSprite = node.String("reachImageSprite");
@@ -71,6 +75,8 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
     node.Field("levelPanelsSprites").Fail("the level strip needs four pictures");
   }
   league.levelToUpLeague = node.Int("levelToUpLeague");
+  // Level 0 is never beaten: the gate to the next league would never open.
+  if (league.levelToUpLeague < 1) node.Field("levelToUpLeague").Fail("must be 1 or more");
   return league;
 }
 

@@ -211,7 +211,7 @@ void LeagueControlService::DescribeFields(engine::Fields<LeagueControlService>& 
         const engine::PrefabLoader prefabs(context.content(), engine::ComponentRegistry::Global());
         const std::vector<engine::ContentNode> files = node.Array("allLeagues");
         for (const engine::ContentNode& file : files) {
-          const engine::ContentNode league = context.content().Load(file.AsString());
+          const engine::ContentNode league = context.content().Load(file);
           c.allLeagues.push_back(League::Read(league, prefabs));
           // The name keys every saved counter, upgrade and tuning part of its league: two
           // leagues with one name would share and overwrite each other's progress.

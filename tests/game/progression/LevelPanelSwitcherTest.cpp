@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/ContentError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RaceGame.h"
@@ -98,12 +99,10 @@ TEST_F(LevelPanelSwitcherTest, TheOpponentIndexCyclesWhileBothLevelNumbersKeepRi
   EXPECT_EQ(levels().currentUiLevel(), 8);
 }
 
-TEST_F(LevelPanelSwitcherTest, OnlyWinningTheGateLevelItselfOpensTheNextLeague) {
+// Level 0 is never won, so its gate would never open: the league is refused at start.
+TEST_F(LevelPanelSwitcherTest, AGateAtLevelZeroIsAContentError) {
   EditLeague([](nlohmann::json& league) { league["levelToUpLeague"] = 0; });
-  Boot();
-  for (int win = 0; win < 6; ++win) levels().NextLevel();
-  EXPECT_EQ(levels().isNextLeagueOpen(), 0);
-  EXPECT_EQ(Labels(), (std::array<std::string, 5>{"6", "7", "8", "9", "10"}));
+  EXPECT_THROW(Boot(), engine::ContentError);
 }
 
 }  // namespace
