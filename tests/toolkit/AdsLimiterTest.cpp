@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "toolkit/LogCapture.h"
 #include "toolkit/ToolkitFixture.h"
 #include "toolkit/ads/AdsLimiter.h"
 #include "toolkit/analytics/RemoteConfigsHandler.h"
@@ -82,13 +83,27 @@ TEST_F(AdsLimiterTest, CooldownRunsFromTheCloseOfTheLastAdvertisement) {
 }
 
 TEST_F(AdsLimiterTest, RemoteValuesOverrideTheSettingsFieldByField) {
-  remote.values = {{"inters_level", "4"}, {"inters_cd", "ten"}, {"inters_uselvls", "true"}};
+  const testing::LogCapture log;
+  remote.values = {{"inters_level", "4"},
+                   {"inters_cd", "1.5"},
+                   {"inters_cd_rv", "4294967296"},
+                   {"inters_cd_afterfirstlaunch", "3.0"},
+                   {"inters_uselvls", "true"}};
   AdsLimiter& l = Make();
   StartLevel("3");
   now += 31;
   EXPECT_FALSE(l.CanShowInter());  // level 4 needed; the bad values change nothing
   StartLevel("4");
   EXPECT_TRUE(l.CanShowInter());
+  // Each value ignored is said once, by its key.
+  const auto errors = log.Texts(testing::LogCapture::Channel::DataError);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0],
+            "remote configuration: \"inters_cd\" is 1.5, not a whole number from -2147483648 to "
+            "2147483647; the ad limiter keeps 30");
+  for (const char* key : {"inters_cd_rv", "inters_cd_afterfirstlaunch", "inters_uselvls"}) {
+    EXPECT_TRUE(log.Mentions(std::string("\"") + key + "\" is ")) << key;
+  }
 }
 
 TEST_F(AdsLimiterTest, RemoteSwitchToPlayedTimeAndItsUpdateReRead) {

@@ -122,6 +122,17 @@ TEST_F(AnalyticsTest, RemoteConfigurationFileMayBeGivenByPath) {
   EXPECT_EQ(config.GetValue("flag", ""), "true");
 }
 
+TEST_F(AnalyticsTest, ARemoteConfigurationFileGivenByPathThatIsMissingIsSaidOnce) {
+  environment.remoteConfigFile = root / "missing.json";
+  Start();
+  RunSeconds(2);
+  const auto errors = log.Texts(testing::LogCapture::Channel::DataError);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], environment.remoteConfigFile.string() +
+                           ": no such remote configuration file; the ads keep their default "
+                           "limits until it appears");
+}
+
 TEST_F(AnalyticsTest, MissingKeysStopOnlyTheirService) {
   EmptyKey("GA_SecretKey");
   Start();

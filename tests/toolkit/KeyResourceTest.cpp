@@ -105,6 +105,13 @@ TEST_F(SdkSettingsTest, BadEncryptionSettingsAreReportedByFile) {
     EXPECT_FALSE(Encryption::LoadSettings(file)) << text;
     EXPECT_TRUE(log.Mentions(file.string() + ": ")) << text;
   }
+  // The key resource cannot be opened then, but it is not the file at fault.
+  log.lines.clear();
+  Start();
+  RunSeconds(3);
+  const auto errors = log.Texts(testing::LogCapture::Channel::DataError);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(file.string() + ": "), std::string::npos) << errors[0];
 }
 
 TEST_F(SdkSettingsTest, ReadsTheAuthoredRecordsAndKeys) {
@@ -164,17 +171,16 @@ TEST_F(SdkSettingsTest, BrokenKeyResourceIsReportedOnceAndTheToolkitStillStarts)
   ToluToolKit& toolkit = Start();
   EXPECT_NE(toolkit.adManager(), nullptr);
   EXPECT_NE(toolkit.analyticsManager(), nullptr);
-  const auto errors = log.Texts(testing::LogCapture::Channel::DataError);
-  // Once for the asset held through the start-up (a reload for the deferred ad set-up reports
-  // it again).
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("SdkKeys.txt: not valid Base64"), std::string::npos) << errors[0];
   EXPECT_TRUE(
       log.Contains("[SDK] Can't connect to GameAnalytics. Key is empty. Check the initial data."));
   EXPECT_TRUE(
       log.Contains("[SDK] Can't connect to AppsFlyer. Key is empty. Check the initial data"));
+  // The deferred ad set-up reads the asset again; the fault is still said once.
   RunSeconds(3);
   EXPECT_FALSE(toolkit.adManager() == nullptr);
+  const auto errors = log.Texts(testing::LogCapture::Channel::DataError);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("SdkKeys.txt: not valid Base64"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "toolkit/analytics/RemoteConfigsHandler.h"
 #include "toolkit/bus/AdEventsNameCreator.h"
 #include "toolkit/core/SDKSettings.h"
+#include "toolkit/core/ToluGamesLoger.h"
 #include "toolkit/core/WallClock.h"
 
 namespace tl {
@@ -70,17 +71,27 @@ void AdsLimiter::Init(RemoteConfigsHandler& handler) {
 }
 
 void AdsLimiter::UpdateConfigs() {
-  const auto read = [this](const char* key, int& field) {
-    if (const std::optional<int> value = ParseInt(_handler->GetValue(key, std::to_string(field)))) {
-      field = *value;
+  // A key the remote configuration does not hold answers the default (or, from a handler with
+  // no remote source, ""); any other text that is not a whole number is ignored, and said so.
+  const auto remoteInt = [this](const char* key, int current) -> std::optional<int> {
+    const std::string text = _handler->GetValue(key, std::to_string(current));
+    const std::optional<int> value = ParseInt(text);
+    if (!value && !text.empty()) {
+      ToluGamesLoger::DataError("remote configuration: \"" + std::string(key) + "\" is " + text +
+                                ", not a whole number from -2147483648 to 2147483647; the ad "
+                                "limiter keeps " +
+                                std::to_string(current));
     }
+    return value;
+  };
+  const auto read = [&](const char* key, int& field) {
+    if (const std::optional<int> value = remoteInt(key, field)) field = *value;
   };
   read("inters_cd", _interstitialCD_aInter);
   read("inters_cd_rv", _interstitialCD_aRewarded);
   read("inters_level", _minLevelToShowAd);
   read("inters_cd_afterfirstlaunch", _minPlaytimeToShowAd);
-  if (const std::optional<int> value =
-          ParseInt(_handler->GetValue("inters_uselvls", _useMinLevels ? "1" : "0"))) {
+  if (const std::optional<int> value = remoteInt("inters_uselvls", _useMinLevels ? 1 : 0)) {
     _useMinLevels = *value == 1;
   }
 }

@@ -195,6 +195,8 @@ void Encryption::Configure(std::string key, std::string iv) {
   Settings() = {std::move(key), std::move(iv)};
 }
 
+bool Encryption::IsConfigured() { return CheckKeyAndIv(Settings().key, Settings().iv).empty(); }
+
 const std::string& Encryption::key() { return Settings().key; }
 
 const std::string& Encryption::iv() { return Settings().iv; }

@@ -31,6 +31,8 @@ class Encryption {
   // configured values empty, so that every later decryption fails with a message instead.
   static bool LoadSettings(const std::filesystem::path& settingsFile);
   static void Configure(std::string key, std::string iv);
+  // True once settings with a usable key and IV are in force.
+  static bool IsConfigured();
   static const std::string& key();
   static const std::string& iv();
 

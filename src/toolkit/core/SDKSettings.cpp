@@ -1,6 +1,7 @@
 #include "toolkit/core/SDKSettings.h"
 
 #include <optional>
+#include <set>
 
 #include "engine/Content.h"
 #include "toolkit/core/Encryption.h"
@@ -16,6 +17,16 @@ std::unique_ptr<SDKSettings>& Held() {
   return settings;
 }
 
+std::set<std::string>& Reported() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+// The asset is read again after start-up; a fault already said is not said again.
+void ReportOnce(const std::string& message) {
+  if (Reported().insert(message).second) ToluGamesLoger::DataError(message);
+}
+
 // Reads one field of the asset; a missing or mistyped field is reported (the message names the
 // file and the field) and keeps its default.
 template <typename Read>
@@ -23,7 +34,7 @@ void ReadField(Read read) {
   try {
     read();
   } catch (const engine::ContentError& error) {
-    ToluGamesLoger::DataError(std::string(error.what()) + "; using the default");
+    ReportOnce(std::string(error.what()) + "; using the default");
   }
 }
 
@@ -35,6 +46,8 @@ SDKSettings& SDKSettings::Instance() {
   }
   return *Held();
 }
+
+void SDKSettings::ForgetReports() { Reported().clear(); }
 
 void SDKSettings::SetInstance(std::unique_ptr<SDKSettings> value) {
   if (!value) {
@@ -50,9 +63,9 @@ std::unique_ptr<SDKSettings> SDKSettings::Load() {
   try {
     asset = content.Load(ToolkitResources::kSdkKeySettingsFile);
   } catch (const engine::ContentError& error) {
-    ToluGamesLoger::DataError(std::string(error.what()) + " (the settings asset " +
-                              std::string(ToolkitResources::kSdkKeySettings) +
-                              "); the toolkit runs on default settings and without service keys");
+    ReportOnce(std::string(error.what()) + " (the settings asset " +
+               std::string(ToolkitResources::kSdkKeySettings) +
+               "); the toolkit runs on default settings and without service keys");
     return settings;
   }
 
@@ -94,11 +107,11 @@ std::unique_ptr<SDKSettings> SDKSettings::Load() {
     if (const std::optional<std::string> keys = ToolkitResources::ReadText(keysFile)) {
       settings->_textKeys = *keys;
     } else {
-      ToluGamesLoger::DataError(settings->_textKeysSource + ": cannot be read");
+      ReportOnce(settings->_textKeysSource + ": cannot be read");
     }
   } catch (const engine::ContentError& error) {
-    ToluGamesLoger::DataError(asset->File() + ": _textKeys: " + error.what() +
-                              "; the toolkit starts without service keys");
+    ReportOnce(asset->File() + ": _textKeys: " + error.what() +
+               "; the toolkit starts without service keys");
   }
   return settings;
 }
@@ -115,17 +128,16 @@ std::string SDKSettings::GetKey(const std::string& keyName) const {
 
 std::map<std::string, std::string> SDKSettings::Decrypt() const {
   std::map<std::string, std::string> keys;
-  if (_textKeysSource.empty()) {
-    return keys;  // the asset names no key resource; that has been reported
+  // With no resource named, or no AES settings to open it, the fault lies in the asset or in
+  // the encryption settings, and those have been reported naming their own files.
+  if (_textKeysSource.empty() || !Encryption::IsConfigured()) {
+    return keys;
   }
   const KeyResource::Result resource =
       KeyResource::Read(_textKeys, Encryption::key(), Encryption::iv());
   if (!resource.ok()) {
-    if (!_keyProblemReported) {
-      _keyProblemReported = true;
-      ToluGamesLoger::DataError(_textKeysSource + ": " + resource.error +
-                                "; the toolkit starts without service keys");
-    }
+    ReportOnce(_textKeysSource + ": " + resource.error +
+               "; the toolkit starts without service keys");
     return keys;
   }
   for (const KeyNamePair& pair : resource.keys.keys) {

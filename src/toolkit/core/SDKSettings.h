@@ -3,8 +3,9 @@
 // first use, released at the end of the toolkit's start-up and loaded again by later readers.
 //
 // A broken asset never stops the game: a missing or mistyped field is reported (naming the file
-// and the field) and keeps its default, and an unreadable key resource is reported once per
-// load and yields no keys, so each backend starts with what it has.
+// and the field) and keeps its default, and an unreadable key resource yields no keys, so each
+// backend starts with what it has. Each fault is reported once, however often the asset is
+// loaded again.
 #pragma once
 
 #include <map>
@@ -27,6 +28,8 @@ class SDKSettings {
 
   // Reads the asset from the content folder (see ToolkitResources).
   static std::unique_ptr<SDKSettings> Load();
+  // Faults already reported are reported again (a new configuration, or a new test).
+  static void ForgetReports();
 
   const AdsSettings& adsSettings() const { return _adsSettings; }
   const UserConcentSettings& userConcentSettings() const { return _userConcentSettings; }
@@ -45,7 +48,6 @@ class SDKSettings {
   UserConcentSettings _userConcentSettings;
   SubscriptionSettings _subscriptionSettings;
   RateUsSettings _rateUsSettings;
-  mutable bool _keyProblemReported = false;
 };
 
 }  // namespace tl

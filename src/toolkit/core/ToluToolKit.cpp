@@ -35,6 +35,7 @@ void ToluToolKit::SetInstance(std::unique_ptr<ToluToolKit> value) {
 
 void ToluToolKit::Configure(const ToolkitEnvironment& environment) {
   ToolkitResources::UseContentRoot(environment.contentRoot);
+  SDKSettings::ForgetReports();
   Encryption::LoadSettings(environment.contentRoot / "toolkit" / "Encryption.json");
   LocalServices::Configure(environment);
 }

@@ -1,5 +1,9 @@
 #include "toolkit/local/LocalServices.h"
 
+#include <system_error>
+
+#include "toolkit/core/ToluGamesLoger.h"
+
 namespace tl {
 namespace {
 
@@ -20,7 +24,17 @@ LocalServices::LocalServices(const ToolkitEnvironment& environment)
       _ads(environment.ads),
       _analytics(_eventLog, RemoteConfigFile(environment)),
       _attribution(_eventLog),
-      _isIOS(environment.isIOS) {}
+      _isIOS(environment.isIOS) {
+  // A file asked for by name that is not there is a mistake worth a line; the default file in
+  // the data folder is optional.
+  std::error_code error;
+  if (!environment.remoteConfigFile.empty() &&
+      !std::filesystem::exists(environment.remoteConfigFile, error)) {
+    ToluGamesLoger::DataError(environment.remoteConfigFile.string() +
+                              ": no such remote configuration file; the ads keep their default "
+                              "limits until it appears");
+  }
+}
 
 LocalServices& LocalServices::Instance() {
   if (!Current()) {
