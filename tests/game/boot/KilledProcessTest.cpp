@@ -1,17 +1,46 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <random>
 #include <thread>
 
+#include "engine/Preferences.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 extern char** environ;
 
 namespace {
+
+// Starts the game headless with `arguments`; the process id, or 0 when it could not start.
+pid_t SpawnGame(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {TORQUE_GAME_BINARY, "--headless"});
+  std::vector<char*> argv;
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  return posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? child : 0;
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    if (sqlite3_step(check) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(db);
+  return result;
+}
 
 using testing_support::ReadDump;
 using testing_support::RunGame;
@@ -28,14 +57,9 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
                R"({"until": "game.money.real > 0", "timeout": 60})", R"({"dump": "earned"})",
                R"({"seconds": 600})"});
   const std::string script = (dir / "earn.txt").string();
-  std::vector<std::string> args = {TORQUE_GAME_BINARY, "--headless", "--script",   script,
-                                   "--dump",           dump,         "--data-dir", data,
-                                   "--seed",           "1"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  const pid_t child =
+      SpawnGame({"--script", script, "--dump", dump, "--data-dir", data, "--seed", "1"});
+  ASSERT_GT(child, 0);
 
   std::vector<nlohmann::json> snapshots;
   for (int i = 0; i < 600 && snapshots.empty(); ++i) {
@@ -58,6 +82,47 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
   const auto after = ReadDump(dump);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_GE(after[0]["prefs"].value("money", 0.0), earned);
+}
+
+// A phone may kill the game at any moment of a race or a drift. Killed at random moments of the
+// same save, again and again, the store always opens clean and the player never loses money or
+// levels that a finished frame had saved.
+TEST(KilledProcess, RandomKillsDuringRacesAndDriftsNeverLoseProgress) {
+  testing_support::TempDir dir;
+  const std::filesystem::path data = dir / "data";
+  std::ifstream race(TORQUE_SOURCE_DIR "/tests/game/scripts/drag_race.jsonl");
+  std::vector<std::string> steps;
+  for (std::string line; std::getline(race, line);) steps.push_back(line);
+  steps.insert(steps.end(), {R"({"down": [540, 600]})", R"({"seconds": 600})"});
+  WriteScript(dir / "session.txt", steps);
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("kill delays drawn with seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayMs(20, 700);
+
+  float money = 0;
+  int level = 0;
+  for (int round = 0; round < 6; ++round) {
+    const pid_t child = SpawnGame({"--script", (dir / "session.txt").string(), "--dump",
+                                   (dir / "dump.jsonl").string(), "--data-dir", data.string(),
+                                   "--seed", std::to_string(round)});
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const std::filesystem::path file = data / "prefs.sqlite";
+    ASSERT_EQ(IntegrityCheck(file), "ok") << "after kill " << round;
+    std::vector<std::string> reports;
+    const auto store = engine::Preferences::Open(file, reports);
+    EXPECT_TRUE(reports.empty()) << "after kill " << round << ": " << reports[0];
+    EXPECT_GE(store->GetFloat("money"), money) << "after kill " << round;
+    EXPECT_GE(store->GetInt("CurrentUiLevel", 1), level) << "after kill " << round;
+    money = store->GetFloat("money");
+    level = store->GetInt("CurrentUiLevel", 1);
+  }
+  // The session got somewhere: at least some kills came after a saved frame.
+  EXPECT_GT(money + static_cast<float>(level), 1);
 }
 
 }  // namespace
