@@ -15,6 +15,7 @@
 #include "boot/GameComponents.h"
 #include "engine/ContentError.h"
 #include "engine/ContentLoader.h"
+#include "engine/Debug.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "progression/League.h"
@@ -27,9 +28,11 @@ constexpr const char* kFiles[] = {"leagues/rookie.json", "cars/rookie_coupe.json
                                   "tracks/sunset_strip.json", "arenas/drift_arena.json",
                                   "resources/CoinImage.json"};
 
-// The copy of the content tree that inputs are written into.
+// The copy of the content tree that inputs are written into. Warnings of loaders are expected
+// here; they are not printed, which would slow every run.
 const fs::path& Content() {
   static const fs::path root = [] {
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
     const fs::path copy = fs::temp_directory_path() / ("content-fuzz-" + std::to_string(getpid()));
     fs::remove_all(copy);
     fs::copy(fs::path(TORQUE_SOURCE_DIR) / "content", copy, fs::copy_options::recursive);

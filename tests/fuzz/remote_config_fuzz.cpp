@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Preferences.h"
 #include "toolkit/ads/AdsLimiter.h"
@@ -22,9 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The toolkit configured once on the game's content, with its data in a folder of its own.
+// The toolkit configured once on the game's content, with its data in a folder of its own. Its
+// reports are expected here; they are not printed, which would slow every run.
 const fs::path& RemoteFile() {
   static const fs::path file = [] {
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
     const fs::path data = fs::temp_directory_path() / ("remote-fuzz-" + std::to_string(getpid()));
     fs::create_directories(data);
     static std::vector<std::string> reports;

@@ -19,22 +19,30 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/Preferences.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// In memory-backed /dev/shm where there is one: the store syncs its files, and disks are slow.
+// The store's reports are expected here; they are not printed, which would slow every run.
 fs::path Folder() {
-  static const fs::path folder =
-      fs::temp_directory_path() / ("store-fuzz-" + std::to_string(getpid()));
+  static const fs::path folder = [] {
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+    return (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+           ("store-fuzz-" + std::to_string(getpid()));
+  }();
   return folder;
 }
 
 void WriteRows(const fs::path& file, std::string_view input) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
+  // One transaction, unsynced: thousands of rows stay a fraction of a second.
   sqlite3_exec(db,
+               "PRAGMA synchronous = OFF; BEGIN;"
                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
                "PRAGMA user_version = 1;",
                nullptr, nullptr, nullptr);
@@ -81,6 +89,7 @@ void WriteRows(const fs::path& file, std::string_view input) {
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
