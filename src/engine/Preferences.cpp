@@ -29,9 +29,14 @@ class StoreError : public std::runtime_error {
   bool isUnreadable;
 };
 
+// A file whose header SQLite refuses ("unsupported file format", a plain SQLITE_ERROR) is as
+// unreadable as one that is not a database at all: left in place, it would keep every later
+// session from saving.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int code) {
   const int primary = code & 0xff;
-  throw StoreError(sqlite3_errmsg(db), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
+  const std::string message = sqlite3_errmsg(db);
+  throw StoreError(message, primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+                                (primary == SQLITE_ERROR && message == "unsupported file format"));
 }
 
 class Statement {

@@ -380,6 +380,17 @@ TEST_F(PreferencesTest, ADamagedValueIsReportedWithItsKeyAndTheRestLoads) {
   }
 }
 
+// Found by fuzzing: a header SQLite refuses is not a reason to stop saving for good.
+TEST_F(PreferencesTest, AStoreOfAnUnsupportedFormatIsMovedAside) {
+  OpenStore().reset();
+  {
+    std::fstream file(_file, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(44);  // the schema format number, big-endian: 1 to 4 are known
+    file.write("\0\0\0\x09", 4);
+  }
+  ExpectMovedAsideAndFresh("unsupported file format");
+}
+
 TEST_F(PreferencesTest, ADamagedDatabaseIsMovedAside) {
   {
     auto store = OpenStore();
