@@ -1,5 +1,6 @@
 #include "drift/FXManager.h"
 
+#include "engine/ContentError.h"
 #include "engine/ContentLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -22,7 +23,12 @@ std::shared_ptr<const FxSettings> ReadFxSettings(const engine::ContentNode& node
   auto settings = std::make_shared<FxSettings>();
   for (const engine::ContentNode& entry : file.Array("fxDatas")) {
     const std::string path = entry.String("prefab");
-    const engine::GameObject* prefab = engine::Resources::Load(path);
+    const engine::GameObject* prefab = nullptr;
+    try {
+      prefab = engine::Resources::Load(path);
+    } catch (const engine::ContentError& error) {
+      entry.Field("prefab").Fail(error.what());  // a bad path, or a broken resource file
+    }
     if (!prefab) entry.Fail("prefab: no resource \"" + path + "\"");
     const auto* particles = prefab->GetComponent<engine::ParticleSystem>();
     if (!particles) entry.Fail("prefab: \"" + path + "\" has no ParticleSystem");
