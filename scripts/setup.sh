@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then configures and builds.
-# Usage: scripts/setup.sh BUILD_DIR
+# Usage: scripts/setup.sh BUILD_DIR [CMAKE_ARGUMENTS...]
 set -euo pipefail
 build_dir=${1:-build}
+shift || true
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake ninja-build g++ pkg-config
@@ -13,5 +14,5 @@ packages=(cmake ninja-build g++ pkg-config
 
 bash "$here/scripts/install_packages.sh" "${packages[@]}"
 
-cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$here/$build_dir" --parallel

@@ -86,43 +86,60 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
 
 // A phone may kill the game at any moment of a race or a drift. Killed at random moments of the
 // same save, again and again, the store always opens clean and the player never loses money or
-// levels that a finished frame had saved.
+// levels that a finished frame had saved. Each kill comes a random few milliseconds after a
+// random one of the session's snapshots, so that it lands in the race, on the result or in the
+// drift however fast the machine runs the game.
 TEST(KilledProcess, RandomKillsDuringRacesAndDriftsNeverLoseProgress) {
   testing_support::TempDir dir;
   const std::filesystem::path data = dir / "data";
   std::ifstream race(TORQUE_SOURCE_DIR "/tests/game/scripts/drag_race.jsonl");
   std::vector<std::string> steps;
   for (std::string line; std::getline(race, line);) steps.push_back(line);
-  steps.insert(steps.end(), {R"({"down": [540, 600]})", R"({"seconds": 600})"});
+  const size_t raceDumps = 12;  // the race script's snapshots, the last one after the result
+  steps.push_back(R"({"down": [540, 600]})");
+  for (int i = 0; i < 5; ++i)
+    steps.insert(steps.end(), {R"({"seconds": 2})", R"({"dump": "drifting"})"});
   WriteScript(dir / "session.txt", steps);
   const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("kill delays drawn with seed " + std::to_string(seed));
+  SCOPED_TRACE("kill moments drawn with seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMs(20, 700);
+  std::uniform_int_distribution<int> extraMs(0, 40);
 
   float money = 0;
-  int level = 0;
-  for (int round = 0; round < 6; ++round) {
-    const pid_t child = SpawnGame({"--script", (dir / "session.txt").string(), "--dump",
-                                   (dir / "dump.jsonl").string(), "--data-dir", data.string(),
-                                   "--seed", std::to_string(round)});
+  int level = 1;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("kill " + std::to_string(round));
+    // The last rounds always get past a race's result, so the save has progress to keep.
+    std::uniform_int_distribution<size_t> snapshot(round < 6 ? 1 : raceDumps, raceDumps + 5);
+    const size_t killAfter = snapshot(random);
+    const std::filesystem::path dump = dir / ("dump-" + std::to_string(round) + ".jsonl");
+    const pid_t child =
+        SpawnGame({"--script", (dir / "session.txt").string(), "--dump", dump.string(),
+                   "--data-dir", data.string(), "--seed", std::to_string(round)});
     ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    bool exited = false;
+    for (int wait = 0; wait < 12000 && !exited && ReadDump(dump).size() < killAfter; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      exited = waitpid(child, nullptr, WNOHANG) == child;
+    }
+    if (!exited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(extraMs(random)));
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    }
 
     const std::filesystem::path file = data / "prefs.sqlite";
-    ASSERT_EQ(IntegrityCheck(file), "ok") << "after kill " << round;
+    ASSERT_EQ(IntegrityCheck(file), "ok");
     std::vector<std::string> reports;
     const auto store = engine::Preferences::Open(file, reports);
-    EXPECT_TRUE(reports.empty()) << "after kill " << round << ": " << reports[0];
-    EXPECT_GE(store->GetFloat("money"), money) << "after kill " << round;
-    EXPECT_GE(store->GetInt("CurrentUiLevel", 1), level) << "after kill " << round;
+    EXPECT_TRUE(reports.empty()) << reports[0];
+    EXPECT_GE(store->GetFloat("money"), money);
+    EXPECT_GE(store->GetInt("CurrentUiLevel", 1), level);
     money = store->GetFloat("money");
     level = store->GetInt("CurrentUiLevel", 1);
   }
-  // The session got somewhere: at least some kills came after a saved frame.
-  EXPECT_GT(money + static_cast<float>(level), 1);
+  EXPECT_GT(money, 0);
+  EXPECT_GT(level, 1);
 }
 
 }  // namespace
