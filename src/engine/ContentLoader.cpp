@@ -74,7 +74,8 @@ ContentNode ContentLoader::Load(std::string_view relativePath) {
   if (!stream) throw ContentError(document->file, "", "cannot read the file");
   try {
     document->root = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& parseError) {
+  } catch (const nlohmann::json::exception& parseError) {
+    // A syntax error, or a number too large for a double (1e400): both are the file's fault.
     // nlohmann's message: "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
     std::string message = parseError.what();
     if (const auto start = message.find("] "); start != std::string::npos)

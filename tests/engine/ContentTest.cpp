@@ -169,6 +169,10 @@ TEST_F(ContentTest, InvalidJsonIsReportedWithLineAndColumn) {
   EXPECT_TRUE(
       message.starts_with(File("bad.json") + ": invalid JSON: parse error at line 3, column 8"))
       << message;
+  // Found by fuzzing: a number no double holds is the file's fault too, not an escaped exception.
+  Write("huge.json", R"({"speed": 1e400})");
+  EXPECT_EQ(ErrorOf([&] { loader.Load("huge.json"); }),
+            File("huge.json") + ": invalid JSON: number overflow parsing '1e400'");
 }
 
 TEST_F(ContentTest, LoadCachesTheParsedFile) {
