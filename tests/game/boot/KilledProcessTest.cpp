@@ -11,6 +11,7 @@
 
 #include "engine/Preferences.h"
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -92,6 +93,8 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
 TEST(KilledProcess, RandomKillsDuringRacesAndDriftsNeverLoseProgress) {
   testing_support::TempDir dir;
   const std::filesystem::path data = dir / "data";
+  // A returning player: the race script plays past the first session's tutorial.
+  testing_support::SaveFinishedTutorial(data);
   std::ifstream race(TORQUE_SOURCE_DIR "/tests/game/scripts/drag_race.jsonl");
   std::vector<std::string> steps;
   for (std::string line; std::getline(race, line);) steps.push_back(line);
