@@ -1,8 +1,8 @@
 #include "progression/TuningUpgradeRealisation.h"
 
+#include "car/CarEffectHolder.h"
 #include "car/CarModel.h"
 #include "drag/DragRaceController.h"
-#include "car/CarEffectHolder.h"
 #include "drift/DriftRaceController.h"
 
 namespace tl {

@@ -1,7 +1,7 @@
 #include "progression/TuningUpgrades.h"
 
-#include "drag/DragCarMovement.h"
 #include "car/CarEffectHolder.h"
+#include "drag/DragCarMovement.h"
 #include "drift/DriftCarController.h"
 #include "drift/DriftReward.h"
 #include "drift/EngineLimiter.h"

@@ -3,8 +3,8 @@
 // the setting is stored and shown only.
 #pragma once
 
-#include "shared/SnapshotSource.h"
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 

@@ -26,7 +26,7 @@ class TuningShopTest : public race_test::RaceGame {
  protected:
   void OpenShop() {
     Press("tapToStart");
-    Object("tuningBar").SetActive(true);
+    Object("tuningBarPanel").SetActive(true);
     Frames(1);
   }
   tl::Tuning& Item(const std::string& name) {

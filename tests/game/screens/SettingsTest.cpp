@@ -23,7 +23,7 @@ class SettingsTest : public race_test::RaceGame {
  protected:
   void OpenSettings() {
     Press("tapToStart");
-    Object("settingsPanelContent").SetActive(true);
+    Object("settingPanel").SetActive(true);
     Frames(1);
   }
   std::string Text(const std::string& name) { return Component<engine::ui::Text>(name).text(); }
