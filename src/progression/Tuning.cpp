@@ -27,7 +27,7 @@ void Tuning::Initialize(LeagueControlService& leagueControlService, AudioService
 }
 
 std::string Tuning::BoughtKey() const {
-  return gameObject().name() + _leagueControlService->GetCurrentLeagueName();
+  return _leagueControlService->LeagueKey(gameObject().name());
 }
 
 std::string Tuning::OpenKey() const { return BoughtKey() + "IsOpen"; }
