@@ -4,12 +4,12 @@
 #include "car/CarModel.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftRaceController.h"
+#include "engine/Check.h"
 
 namespace tl {
 
 void TuningUpgradeRealisation::UpgradeDrift(bool withEffect) {
-  if (!withEffect) return;
-  if (CarEffectHolder* car = DriftCar()) car->EnableSparkEffect();
+  if (withEffect) DriftCar().EnableSparkEffect();
 }
 
 void TuningUpgradeRealisation::SetCars(DriftRaceController& driftRaceController,
@@ -18,14 +18,16 @@ void TuningUpgradeRealisation::SetCars(DriftRaceController& driftRaceController,
   _dragRaceController = &dragRaceController;
 }
 
-CarEffectHolder* TuningUpgradeRealisation::DriftCar() const {
+CarEffectHolder& TuningUpgradeRealisation::DriftCar() const {
   const CarModel* model = _driftRaceController->GetCurrentCarModel();
-  return model ? model->carEffectHolder : nullptr;
+  TORQUE_CHECK(model, "the shop loads its items only once the drift car is loaded");
+  return *model->carEffectHolder;
 }
 
-CarEffectHolder* TuningUpgradeRealisation::DragCar() const {
+CarEffectHolder& TuningUpgradeRealisation::DragCar() const {
   const CarModel* model = _dragRaceController->GetCurrentCarModel();
-  return model ? model->carEffectHolder : nullptr;
+  TORQUE_CHECK(model, "the race puts the parts on its car only once the car is loaded");
+  return *model->carEffectHolder;
 }
 
 }  // namespace tl

@@ -28,9 +28,9 @@ class TuningUpgradeRealisation : public engine::Component {
 
  protected:
   void SetCars(DriftRaceController& driftRaceController, DragRaceController& dragRaceController);
-  // The loaded cars' effect holders; a car that failed to load (already reported) has none.
-  CarEffectHolder* DriftCar() const;
-  CarEffectHolder* DragCar() const;
+  // The loaded cars' effect holders.
+  CarEffectHolder& DriftCar() const;
+  CarEffectHolder& DragCar() const;
 
  private:
   DriftRaceController* _driftRaceController = nullptr;

@@ -18,22 +18,18 @@ void AirventTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void AirventTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningAirvent(true);
+  DriftCar().TuningAirvent(true);
   _engineLimiter->SetAirventValue(1.05f);
 }
 
 void AirventTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningAirvent(false);
+  DriftCar().TuningAirvent(false);
   _engineLimiter->SetAirventValue(1);
 }
 
-void AirventTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningAirvent(true);
-}
+void AirventTuningUpgrade::UpgradeDrag() { DragCar().TuningAirvent(true); }
 
-void AirventTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningAirvent(false);
-}
+void AirventTuningUpgrade::DisableDrag() { DragCar().TuningAirvent(false); }
 
 void BaseColorTuningUpgrade::Construct(DriftRaceController& driftRaceController,
                                        DragRaceController& dragRaceController,
@@ -47,20 +43,18 @@ void BaseColorTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 void BaseColorTuningUpgrade::UpgradeDrift(bool withEffect) {
   _tutorialControlService->EnableWindowAfterBuyFirstTuning();
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningBaseColor(1);
+  DriftCar().TuningBaseColor(1);
 }
 
-void BaseColorTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningBaseColor(0);
-}
+void BaseColorTuningUpgrade::DisableDrift() { DriftCar().TuningBaseColor(0); }
 
 void BaseColorTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningBaseColor(1);
+  DragCar().TuningBaseColor(1);
   _dragCarMovement->SetBaseColorValue(1.05f);
 }
 
 void BaseColorTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningBaseColor(0);
+  DragCar().TuningBaseColor(0);
   _dragCarMovement->SetBaseColorValue(1);
 }
 
@@ -76,22 +70,18 @@ void BumpersTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 void BumpersTuningUpgrade::UpgradeDrift(bool withEffect) {
   _tutorialControlService->EnableWindowAfterBuyFirstTuning();
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningBumpers(1);
+  DriftCar().TuningBumpers(1);
   _driftCarController->SetTuningBumperValue(1.05f);
 }
 
 void BumpersTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningBumpers(0);
+  DriftCar().TuningBumpers(0);
   _driftCarController->SetTuningBumperValue(1);
 }
 
-void BumpersTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningBumpers(1);
-}
+void BumpersTuningUpgrade::UpgradeDrag() { DragCar().TuningBumpers(1); }
 
-void BumpersTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningBumpers(0);
-}
+void BumpersTuningUpgrade::DisableDrag() { DragCar().TuningBumpers(0); }
 
 void HoodTuningUpgrade::Construct(DriftRaceController& driftRaceController,
                                   DragRaceController& dragRaceController,
@@ -105,22 +95,18 @@ void HoodTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 void HoodTuningUpgrade::UpgradeDrift(bool withEffect) {
   _tutorialControlService->EnableWindowAfterBuyFirstTuning();
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningHood(1);
+  DriftCar().TuningHood(1);
   _engineLimiter->SetTuningHoodValue(0.95f);
 }
 
 void HoodTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningHood(0);
+  DriftCar().TuningHood(0);
   _engineLimiter->SetTuningHoodValue(1);
 }
 
-void HoodTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningHood(1);
-}
+void HoodTuningUpgrade::UpgradeDrag() { DragCar().TuningHood(1); }
 
-void HoodTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningHood(0);
-}
+void HoodTuningUpgrade::DisableDrag() { DragCar().TuningHood(0); }
 
 void NeonTuningUpgrade::Construct(DriftRaceController& driftRaceController,
                                   DragRaceController& dragRaceController,
@@ -131,22 +117,18 @@ void NeonTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void NeonTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningNeon(true);
+  DriftCar().TuningNeon(true);
   _driftReward->SetTuningNeonValue(10);
 }
 
 void NeonTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningNeon(false);
+  DriftCar().TuningNeon(false);
   _driftReward->SetTuningNeonValue(0);
 }
 
-void NeonTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningNeon(true);
-}
+void NeonTuningUpgrade::UpgradeDrag() { DragCar().TuningNeon(true); }
 
-void NeonTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningNeon(false);
-}
+void NeonTuningUpgrade::DisableDrag() { DragCar().TuningNeon(false); }
 
 void SpoilerTuningUpgrade::Construct(DriftRaceController& driftRaceController,
                                      DragRaceController& dragRaceController,
@@ -157,20 +139,18 @@ void SpoilerTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void SpoilerTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningSpoiler(true);
+  DriftCar().TuningSpoiler(true);
 }
 
-void SpoilerTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningSpoiler(false);
-}
+void SpoilerTuningUpgrade::DisableDrift() { DriftCar().TuningSpoiler(false); }
 
 void SpoilerTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningSpoiler(true);
+  DragCar().TuningSpoiler(true);
   _dragCarMovement->SetSpoilerValue(1.05f);
 }
 
 void SpoilerTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningSpoiler(false);
+  DragCar().TuningSpoiler(false);
   _dragCarMovement->SetSpoilerValue(1);
 }
 
@@ -183,22 +163,18 @@ void SponsorTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void SponsorTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningSponsor(1);
+  DriftCar().TuningSponsor(1);
   _driftReward->SetTuningSponsorValue(3);
 }
 
 void SponsorTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningSponsor(0);
+  DriftCar().TuningSponsor(0);
   _driftReward->SetTuningSponsorValue(1);
 }
 
-void SponsorTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningSponsor(1);
-}
+void SponsorTuningUpgrade::UpgradeDrag() { DragCar().TuningSponsor(1); }
 
-void SponsorTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningSponsor(0);
-}
+void SponsorTuningUpgrade::DisableDrag() { DragCar().TuningSponsor(0); }
 
 void TiresTuningUpgrade::Construct(DriftRaceController& driftRaceController,
                                    DragRaceController& dragRaceController,
@@ -209,20 +185,18 @@ void TiresTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void TiresTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningTires(1);
+  DriftCar().TuningTires(1);
 }
 
-void TiresTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningTires(0);
-}
+void TiresTuningUpgrade::DisableDrift() { DriftCar().TuningTires(0); }
 
 void TiresTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningTires(1);
+  DragCar().TuningTires(1);
   _dragCarMovement->SetTiresValue(1.05f);
 }
 
 void TiresTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningTires(0);
+  DragCar().TuningTires(0);
   _dragCarMovement->SetTiresValue(1);
 }
 
@@ -235,21 +209,17 @@ void WindowTuningUpgrade::Construct(DriftRaceController& driftRaceController,
 
 void WindowTuningUpgrade::UpgradeDrift(bool withEffect) {
   TuningUpgradeRealisation::UpgradeDrift(withEffect);
-  if (CarEffectHolder* car = DriftCar()) car->TuningWindow(1);
+  DriftCar().TuningWindow(1);
   _driftReward->SetTuningWindowValue(2);
 }
 
 void WindowTuningUpgrade::DisableDrift() {
-  if (CarEffectHolder* car = DriftCar()) car->TuningWindow(0);
+  DriftCar().TuningWindow(0);
   _driftReward->SetTuningWindowValue(1);
 }
 
-void WindowTuningUpgrade::UpgradeDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningWindow(1);
-}
+void WindowTuningUpgrade::UpgradeDrag() { DragCar().TuningWindow(1); }
 
-void WindowTuningUpgrade::DisableDrag() {
-  if (CarEffectHolder* car = DragCar()) car->TuningWindow(0);
-}
+void WindowTuningUpgrade::DisableDrag() { DragCar().TuningWindow(0); }
 
 }  // namespace tl
