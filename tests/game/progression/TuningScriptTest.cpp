@@ -71,10 +71,11 @@ TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
   }
   EXPECT_EQ(home["drag"]["player"]["tuningGain"], 1);
 
-  // The strip follows the finger (the fling moved it 300 units), glides on, slows down and
-  // stays inside its bounds; dragged past its start it is held there.
+  // The strip follows the finger (300 units for a 300-unit fling), glides on once let go, slows
+  // down and stays inside its bounds; dragged past its start it is held there.
   EXPECT_EQ(ContentX(d, "shop"), 1600);
-  EXPECT_EQ(ContentX(d, "flung"), 1300);
+  EXPECT_EQ(ContentX(d, "dragged"), 1300);
+  EXPECT_LT(ContentX(d, "flung"), ContentX(d, "dragged"));
   EXPECT_LT(ContentX(d, "gliding"), ContentX(d, "flung"));
   EXPECT_LT(ContentX(d, "glided"), ContentX(d, "gliding"));
   EXPECT_GE(ContentX(d, "glided"), -700);
@@ -85,8 +86,10 @@ TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
   // The first purchase takes its price and shows the badge; the next item opens a frame later.
   const nlohmann::json& first = d.at("bought.first");
   EXPECT_EQ(first["game"]["tuning"]["BaseColor"]["bought"], true);
+  // (The drift probe before the shop has earned a little on top of the seeded money.)
+  const double wallet = d.at("back")["game"]["money"]["real"];
   EXPECT_EQ(first["game"]["money"]["real"].get<double>(),
-            total - rookie["allTuningPrice"][0].get<double>());
+            wallet - rookie["allTuningPrice"][0].get<double>());
   EXPECT_EQ(first["ui"]["BaseColor.alreadyBuy"]["active"], true);
   EXPECT_EQ(first["ui"]["BaseColor.buyButton"]["active"], false);
   EXPECT_EQ(first["prefs"]["BaseColorRookie"], 1);
@@ -102,7 +105,7 @@ TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
                    2 * (plainIncome + 10));
   const nlohmann::json& all = d.at("all")["game"];
   for (const char* item : kItems) EXPECT_EQ(all["tuning"][item]["bought"], true) << item;
-  EXPECT_EQ(all["money"]["real"], 0);
+  EXPECT_EQ(all["money"]["real"].get<double>(), wallet - total);
   // The drag car's parts wait for the next race.
   EXPECT_EQ(all["drag"]["player"]["tuningGain"], 1);
 
@@ -116,7 +119,7 @@ TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
   ASSERT_TRUE(r.contains("race"));
   for (const char* item : kItems) {
     EXPECT_EQ(r.at("home")["game"]["tuning"][item]["bought"], true) << item;
-    EXPECT_EQ(r.at("home")["ui"][std::string(item) + ".alreadyBuy"]["active"], true) << item;
+    EXPECT_EQ(r.at("shop")["ui"][std::string(item) + ".alreadyBuy"]["active"], true) << item;
   }
   ExpectTuned(plain, Probe(r, "tuned"), plainIncome, r.at("tuned.calm")["game"]);
   EXPECT_NEAR(r.at("race")["game"]["drag"]["player"]["tuningGain"].get<double>(), gain, 1e-6);
