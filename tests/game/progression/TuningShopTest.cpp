@@ -15,19 +15,20 @@
 #include "progression/LeagueControlService.h"
 #include "progression/Money.h"
 #include "progression/Tuning.h"
+#include "progression/UiController.h"
 #include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The real game with its tuning bar shown, as the tuning button shows it.
+// The real game with its tuning bar slid in, as the tuning button slides it in.
 class TuningShopTest : public race_test::RaceGame {
  protected:
   void OpenShop() {
     Press("tapToStart");
-    Object("tuningBarPanel").SetActive(true);
-    Frames(1);
+    Get<tl::UiController>().OpenTuningPanel();
+    Seconds(1);
   }
   tl::Tuning& Item(const std::string& name) {
     for (tl::Tuning* tuning : Get<tl::CarTuningService>().allTunings) {

@@ -18,13 +18,13 @@
 
 namespace {
 
-// The real game with its settings panel shown, as the settings button shows it.
+// The real game with its settings panel open, as the settings button opens it.
 class SettingsTest : public race_test::RaceGame {
  protected:
   void OpenSettings() {
     Press("tapToStart");
-    Object("settingPanel").SetActive(true);
-    Frames(1);
+    Get<tl::UiController>().OpenSettingPanel();
+    Seconds(1);
   }
   std::string Text(const std::string& name) { return Component<engine::ui::Text>(name).text(); }
   float KnobX(const std::string& name) {
