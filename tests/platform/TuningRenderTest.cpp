@@ -33,7 +33,7 @@ TEST_F(TuningRenderTest, EveryBoughtPartChangesTheDriftCarsPixelsInEveryLeague) 
   ASSERT_GE(leagues.allLeagues.size(), 1u);
   for (size_t league = 0; league < leagues.allLeagues.size(); ++league) {
     leagues.SetCurrentLeagueValue(static_cast<int>(league));
-    leagues.InitializeLeague();
+    leagues.InitializeLeague(false);
     Frames(2);
     for (tl::Tuning* item : Get<tl::CarTuningService>().allTunings) {
       const std::string what = leagues.GetCurrentLeagueName() + " " + item->gameObject().name();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "progression/FloatToUiExtension.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -52,8 +53,9 @@ void ExpectTuned(const DriftNumbers& plain, const DriftNumbers& tuned, double pl
 }
 
 // A new player with the money for the whole shop opens it, scrolls it, buys the nine parts in
-// their order and races; then the game restarts with everything still on the car.
-TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
+// their order and races; then the game restarts with everything still on the car, and the next
+// league's shop starts afresh.
+TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberSurvivesARestartAndStaysInItsLeague) {
   const nlohmann::json rookie = League("leagues/rookie.json");
   double total = 0;
   for (const auto& price : rookie["allTuningPrice"]) total += price.get<double>();
@@ -123,6 +125,29 @@ TEST(TuningScript, TheWholeShopBoughtChangesEveryNumberAndSurvivesARestart) {
   }
   ExpectTuned(plain, Probe(r, "tuned"), plainIncome, r.at("tuned.calm")["game"]);
   EXPECT_NEAR(r.at("race")["game"]["drag"]["player"]["tuningGain"].get<double>(), gain, 1e-6);
+
+  // Up to Silver: its shop starts afresh at its own prices, and no Rookie part is on its car.
+  game.Seed([](engine::Preferences& save) { save.SetInt("IsNextLeagueOpenRookie", 1); });
+  const Dumps l = game.Play("tuning_league.jsonl");
+  ASSERT_TRUE(l.contains("race"));
+  const nlohmann::json silver = League("leagues/silver.json");
+  const nlohmann::json& change = l.at("league")["game"];
+  ASSERT_EQ(change["league"]["name"], "Silver");
+  for (size_t i = 0; i < std::size(kItems); ++i) {
+    const nlohmann::json& item = change["tuning"][kItems[i]];
+    EXPECT_EQ(item["bought"], false) << kItems[i];
+    EXPECT_EQ(item["open"], i == 0) << kItems[i];
+    EXPECT_EQ(item["cost"], silver["allTuningPrice"][i]) << kItems[i];
+    EXPECT_EQ(l.at("league")["prefs"][std::string(kItems[i]) + "Rookie"], 1) << kItems[i];
+  }
+  EXPECT_EQ(change["earnings"]["income"], silver["incomeBaseValue"]);
+  // Prices in the wallet's format ("11K").
+  for (size_t i = 0; i < std::size(kItems); ++i) {
+    EXPECT_EQ(l.at("shop")["ui"][std::string(kItems[i]) + ".costText"]["text"],
+              tl::FloatToUiExtension::ToUiFormat(silver["allTuningPrice"][i].get<float>()))
+        << kItems[i];
+  }
+  EXPECT_EQ(l.at("race")["game"]["drag"]["player"]["tuningGain"], 1);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class TuningShopTest : public race_test::RaceGame {
   void ChangeLeague(int index) {
     tl::LeagueControlService& leagues = Get<tl::LeagueControlService>();
     leagues.SetCurrentLeagueValue(index);
-    leagues.InitializeLeague();
+    leagues.InitializeLeague(false);
     Frames(1);
   }
 };
