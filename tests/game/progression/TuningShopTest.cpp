@@ -42,25 +42,6 @@ class TuningShopTest : public race_test::RaceGame {
   static float MoneyLeft() { return tl::Money::Instance->realAmount(); }
   static bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
-  // Adds a second league, "Pro", a copy of the first at other prices.
-  void AddSecondLeague(const std::vector<int>& prices) {
-    EditLeague([](nlohmann::json&) {});
-    nlohmann::json pro = nlohmann::json::parse(std::ifstream(contentDir / "leagues/rookie.json"));
-    pro["nameLeague"] = "Pro";
-    pro["allTuningPrice"] = prices;
-    std::ofstream(contentDir / "leagues/pro.json") << pro.dump(2);
-    const fs::path services = contentDir / "scenes/develop/race_services.json";
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(services));
-    for (auto& child : scene["children"]) {
-      if (!child.contains("components")) continue;
-      for (auto& component : child["components"]) {
-        if (component["type"] == "LeagueControlService") {
-          component["allLeagues"].push_back("leagues/pro.json");
-        }
-      }
-    }
-    std::ofstream(services, std::ios::trunc) << scene.dump(2);
-  }
   void ChangeLeague(int index) {
     tl::LeagueControlService& leagues = Get<tl::LeagueControlService>();
     leagues.SetCurrentLeagueValue(index);
@@ -117,7 +98,6 @@ TEST_F(TuningShopTest, ItemsOpenAlongTheChainAndTheExactPriceBuysLeavingNothing)
 }
 
 TEST_F(TuningShopTest, SponsorAndWindowMultiplyTheNextSampleBySixAndComeBackWithTheLeague) {
-  AddSecondLeague({10, 20, 30, 40, 50, 60, 70, 80, 90});
   Boot([] {
     engine::PlayerPrefs::SetInt("SponsorRookieIsOpen", 1);
     engine::PlayerPrefs::SetInt("WindowRookieIsOpen", 1);
@@ -132,12 +112,13 @@ TEST_F(TuningShopTest, SponsorAndWindowMultiplyTheNextSampleBySixAndComeBackWith
 
   // The next league starts unbought at its own prices; coming back restores both parts.
   ChangeLeague(1);
-  EXPECT_FLOAT_EQ(reward.CalculateIncome(), plain);
+  const tl::League& next = Get<tl::LeagueControlService>().currentLeague();
+  EXPECT_FLOAT_EQ(reward.CalculateIncome(), static_cast<float>(next.incomeBaseValue));
   EXPECT_FALSE(Item("Sponsor").isBought());
-  EXPECT_EQ(Item("Sponsor").cost(), 90);
-  EXPECT_EQ(Items()[0]->cost(), 10);
-  EXPECT_TRUE(Items()[0]->isOpen());
-  EXPECT_FALSE(Items()[1]->isOpen());
+  for (size_t i = 0; i < Items().size(); ++i) {
+    EXPECT_EQ(Items()[i]->cost(), next.allTuningPrice[i]) << i;
+    EXPECT_EQ(Items()[i]->isOpen(), i == 0) << i;
+  }
   ChangeLeague(0);
   EXPECT_FLOAT_EQ(reward.CalculateIncome(), 6 * plain);
   EXPECT_TRUE(Item("Window").isBought());
