@@ -22,8 +22,13 @@
 #include "progression/Money.h"
 #include "progression/OverlapCloseTuningImage.h"
 #include "progression/Roulette.h"
+#include "progression/Tuning.h"
 #include "screens/AnimationButton.h"
 #include "screens/ContentClamper.h"
+#include "screens/SoundSwitcher.h"
+#include "screens/SpeedUnitSwitcher.h"
+#include "screens/VibroService.h"
+#include "screens/VibroSwitcher.h"
 
 namespace tl {
 
@@ -33,11 +38,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterAudioComponents(registry);
   RegisterServiceComponents(registry);
   // Every other component content may name, each read by its declared fields.
-  registry.RegisterEach<CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid,
-                        DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
-                        Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
-                        AnimationButton, ContentClamper, SceneBootstrapper, FpsLimiter,
-                        MyNamespace::Preloader>();
+  registry.RegisterEach<
+      CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid, DriftEnvironment,
+      DragEnvironment, CoinsSpawner, Coin, Money, Helpers::FxManagment::FXManager, Roulette,
+      OverlapCloseTuningImage, AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
+      VibroSwitcher, SpeedUnitSwitcher, SceneBootstrapper, FpsLimiter, MyNamespace::Preloader>();
 }
 
 }  // namespace tl

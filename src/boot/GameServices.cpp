@@ -28,6 +28,7 @@
 #include "progression/SpeedReward.h"
 #include "progression/TireReward.h"
 #include "progression/TireUpgrade.h"
+#include "progression/TuningUpgrades.h"
 #include "progression/UiController.h"
 #include "screens/AudioService.h"
 #include "screens/LoadingScreenService.h"
@@ -46,6 +47,15 @@ using engine::Made;
 // The composition order: a new service is one line here.
 using GameServices = engine::Composition<  //
     InScene<CarTuningService>,             //
+    InScene<HoodTuningUpgrade>,            //
+    InScene<BumpersTuningUpgrade>,         //
+    InScene<BaseColorTuningUpgrade>,       //
+    InScene<WindowTuningUpgrade>,          //
+    InScene<AirventTuningUpgrade>,         //
+    InScene<SpoilerTuningUpgrade>,         //
+    InScene<TiresTuningUpgrade>,           //
+    InScene<NeonTuningUpgrade>,            //
+    InScene<SponsorTuningUpgrade>,         //
     InScene<LoadingScreenService>,         //
     InScene<SpeedUnitService>,             //
     InScene<EndRaceScreen>,                //

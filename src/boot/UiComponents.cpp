@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -109,6 +110,17 @@ void ReadSlider(ui::Slider& slider, const ContentNode& node, PrefabContext& cont
   if (node.Has("value")) slider.SetValueWithoutNotify(node.FloatIn("value", 0, 1));
 }
 
+void ReadScrollRect(ui::ScrollRect& scroll, const ContentNode& node, PrefabContext& context) {
+  context.ResolveComponent<ui::RectTransform>(
+      node, "content", [&scroll](ui::RectTransform& r) { scroll.SetContent(&r); });
+  scroll.SetHorizontal(node.Bool("horizontal", scroll.horizontal()));
+  scroll.SetVertical(node.Bool("vertical", scroll.vertical()));
+  scroll.SetInertia(node.Bool("inertia", scroll.inertia()));
+  if (node.Has("decelerationRate")) {
+    scroll.SetDecelerationRate(node.FloatIn("decelerationRate", 0, 1));
+  }
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
@@ -123,6 +135,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<ui::Text>("Text", &ReadText);
   registry.Register<ui::Button>("Button", &ReadButton);
   registry.Register<ui::Slider>("Slider", &ReadSlider);
+  registry.Register<ui::ScrollRect>("ScrollRect", &ReadScrollRect);
 }
 
 }  // namespace tl

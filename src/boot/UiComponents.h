@@ -13,6 +13,8 @@
 //                      "raycastTarget": false}
 //   Button            {"interactable": true, "targetGraphic": "path"} (default: its own image)
 //   Slider            {"value": 0, "fillRect": "path", "handleRect": "path"}
+//   ScrollRect        {"content": "path", "horizontal": true, "vertical": false,
+//                      "inertia": true, "decelerationRate": 0.135}
 #pragma once
 
 namespace engine {

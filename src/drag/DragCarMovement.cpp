@@ -325,11 +325,17 @@ void DragCarMovement::StopPreStartMiniGameRoutine() {
 
 void DragCarMovement::WriteSnapshot(nlohmann::json& game) const {
   game["drag"]["player"] = {
-      {"speed", _currentSpeed},        {"rpm", _currentRpm},
-      {"gear", _currentGear + 1},      {"nitroBoost", _nitroBoost},
-      {"canUseNitro", _isCanUseNitro}, {"greenZoneBoost", _greenZoneBoost},
-      {"greenZoneMin", _greenZoneMin}, {"greenZoneMax", _greenZoneMax},
+      {"speed", _currentSpeed},
+      {"rpm", _currentRpm},
+      {"gear", _currentGear + 1},
+      {"nitroBoost", _nitroBoost},
+      {"canUseNitro", _isCanUseNitro},
+      {"greenZoneBoost", _greenZoneBoost},
+      {"greenZoneMin", _greenZoneMin},
+      {"greenZoneMax", _greenZoneMax},
       {"paused", _isOnPause},
+      // What the tires, spoiler and base colour multiply each frame's speed gain by.
+      {"tuningGain", _tiresValue * _spoilerValue * _baseColorValue},
   };
   // What the power upgrade changes, once a car is loaded: the torque in force and the current
   // gear's top speed (internal units).

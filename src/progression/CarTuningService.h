@@ -1,26 +1,38 @@
-// The tuning shop's service: prices the tuning items from the current league and re-applies
-// them to a newly loaded drift car.
+// The tuning shop's service: prices every entry of the shop from the current league, loads the
+// entries' saved state each time the drift car is loaded (at start and after a league change),
+// and puts the bought parts on the drag car each time a race loads it. Entry i of allTunings
+// costs the current league's allTuningPrice[i]. Content that would break the shop is refused at
+// load: two entries of one object name (their saved flags would be one) or a league with fewer
+// prices than the shop has entries.
 #pragma once
 
 #include <vector>
 
 #include "engine/Component.h"
+#include "shared/SnapshotSource.h"
 
 namespace tl {
 
 class AudioService;
 class LeagueControlService;
+class Tuning;
 
-class CarTuningService : public engine::Behaviour<CarTuningService> {
+class CarTuningService : public engine::Behaviour<CarTuningService>, public SnapshotSource {
  public:
+  static void DescribeFields(engine::Fields<CarTuningService>& fields);
+
+  std::vector<Tuning*> allTunings;
+
   void Construct(LeagueControlService& leagueControlService, AudioService& audioService);
 
   // Called each time the drift car model has been loaded.
   void InitializeAllTunings();
   void SetTuningPrice();
-  // Called each time the drag race has loaded the player's car: puts the owned parts on it.
-  // The shop stocks no parts yet, so there is nothing to put on.
-  void UpdateAllTuningForDrag() {}
+  // Called each time the drag race has loaded the player's car.
+  void UpdateAllTuningForDrag();
+
+  // tuning.NAME.open, tuning.NAME.bought and tuning.NAME.cost for every entry.
+  void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
   LeagueControlService* _leagueControlService = nullptr;

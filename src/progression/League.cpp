@@ -32,6 +32,7 @@ std::vector<std::string> Strings(const engine::ContentNode& node, std::string_vi
 
 League League::Read(const engine::ContentNode& node, const engine::PrefabLoader& prefabs) {
   League league;
+  league.contentFile = node.File();
   league.nameLeague = node.String("nameLeague");
   if (league.nameLeague.empty()) node.Field("nameLeague").Fail("a league needs a name");
   league.carModel = LoadRoot<CarModel>(league, node.Field("carModel"), prefabs, "CarModel");

@@ -23,6 +23,8 @@ class DriftEnvironment;
 
 struct League {
   std::string nameLeague;
+  // The file the league was read from, for messages about it.
+  std::string contentFile;
   CarModel* carModel = nullptr;
   DriftEnvironment* driftEnvironment = nullptr;
   std::vector<CarModel*> enemyCarModels;

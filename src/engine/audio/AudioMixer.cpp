@@ -53,6 +53,12 @@ void AudioMixer::AddEngine(EngineSound& engine) {
 
 void AudioMixer::RemoveEngine(EngineSound& engine) { std::erase(engines_, &engine); }
 
+float AudioMixer::loudestEngineVolume() const {
+  float loudest = 0;
+  for (const EngineSound* engine : engines_) loudest = std::max(loudest, engine->masterVolume);
+  return loudest;
+}
+
 float AudioMixer::SoftKnee(float sample, float knee, float ceiling) {
   const float size = std::abs(sample);
   if (size <= knee) return sample;

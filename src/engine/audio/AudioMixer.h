@@ -58,6 +58,8 @@ class AudioMixer {
   // Overwrites `frames` interleaved stereo samples with the next stretch of the mix.
   void Render(float* stereo, int frames);
   int activeVoices() const { return static_cast<int>(voices_.size()); }
+  // The master volume of the loudest engine in the mix; 0 when none sounds.
+  float loudestEngineVolume() const;
 
  private:
   struct Voice {

@@ -61,6 +61,7 @@ void EventSystem::OnDisable() {
   if (current_ == this) current_ = nullptr;
   world().SetPointerDispatcher(nullptr);
   isPressing_ = false;
+  isDragging_ = false;
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData,
@@ -106,6 +107,7 @@ void EventSystem::DispatchPointer(const Pointer& pointer) {
 
 void EventSystem::Press() {
   isPressing_ = true;
+  isDragging_ = false;
   pointer_.pressPosition = pointer_.position;
   pointer_.pointerCurrentRaycast = TopHit();
   pointer_.pointerPressRaycast = pointer_.pointerCurrentRaycast;
@@ -114,17 +116,42 @@ void EventSystem::Press() {
   pointer_.pointerPress = down ? down : FindHandler<IPointerClickHandler>(hit);
   pressed_ = WeakRef<GameObject>(pointer_.pointerPress);
   dragged_ = WeakRef<GameObject>(FindHandler<IDragHandler>(hit));
+  Execute<IInitializePotentialDragHandler>(dragged_.Get(), [&](IInitializePotentialDragHandler& h) {
+    h.OnInitializePotentialDrag(pointer_);
+  });
   Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
 }
 
 void EventSystem::Drag() {
+  if (!isDragging_) {
+    if (glm::length(pointer_.position - pointer_.pressPosition) < kDragThresholdPixels) return;
+    BeginDrag();
+  }
   pointer_.pointerCurrentRaycast = TopHit();
   Execute<IDragHandler>(dragged_.Get(), [&](IDragHandler& h) { h.OnDrag(pointer_); });
+}
+
+void EventSystem::BeginDrag() {
+  GameObject* dragged = dragged_.Get();
+  if (!dragged) return;
+  isDragging_ = true;
+  Execute<IBeginDragHandler>(dragged, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+  // The drag belongs to another object than the press: the press is over, without a click.
+  GameObject* pressed = pressed_.Get();
+  if (pressed && pressed != dragged) {
+    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    pointer_.pointerPress = nullptr;
+    pressed_ = WeakRef<GameObject>();
+  }
 }
 
 void EventSystem::Release() {
   isPressing_ = false;
   pointer_.pointerCurrentRaycast = TopHit();
+  if (isDragging_) {
+    isDragging_ = false;
+    Execute<IEndDragHandler>(dragged_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+  }
   GameObject* pressed = pressed_.Get();
   Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
   GameObject* over = FindHandler<IPointerClickHandler>(pointer_.pointerCurrentRaycast.gameObject);

@@ -1,7 +1,8 @@
 // Turns the sampled pointer into UI events, once a frame in the world's input phase: a press
 // goes to the topmost pointer-down handler under the pointer, a release to the object that took
 // the press, a click when the release is over that same object, and moves while held to the
-// drag handler found at the press (see PointerHandlers.h). All enabled canvases with a
+// drag handler found at the press, once they have gone past the drag threshold (see
+// PointerHandlers.h). All enabled canvases with a
 // raycaster are searched, the highest sorting order first. While enabled it is the world's
 // pointer dispatcher and EventSystem::current().
 #pragma once
@@ -21,6 +22,10 @@ class EventSystem : public Behaviour<EventSystem>, public PointerEventDispatcher
   EventSystem() = default;
   EventSystem(const EventSystem& other) : Behaviour(other) {}
   ~EventSystem() override;
+
+  // How far, in screen pixels, a held pointer moves from its press before a drag begins: a
+  // finger's wobble on a button is still a tap.
+  static constexpr float kDragThresholdPixels = 10;
 
   // The enabled event system, if any.
   static EventSystem* current() { return current_; }
@@ -42,6 +47,7 @@ class EventSystem : public Behaviour<EventSystem>, public PointerEventDispatcher
  private:
   void Press();
   void Drag();
+  void BeginDrag();
   void Release();
   RaycastResult TopHit() const;
 
@@ -50,6 +56,7 @@ class EventSystem : public Behaviour<EventSystem>, public PointerEventDispatcher
   WeakRef<GameObject> pressed_;
   WeakRef<GameObject> dragged_;
   bool isPressing_ = false;
+  bool isDragging_ = false;
   mutable std::vector<RaycastResult> hits_;  // reused between raycasts
 };
 

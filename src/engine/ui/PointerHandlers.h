@@ -4,7 +4,15 @@
 //   down   when the pointer goes down;
 //   up     when it comes up, to the object that took the press;
 //   click  when it comes up over the same object that took the press;
-//   drag   each frame it moves while held, to the object the press found a drag handler on.
+//   potential drag  when the pointer goes down, to the drag handler under it (a scroll view stops
+//                   gliding there);
+//   begin drag      once the held pointer has moved EventSystem::kDragThresholdPixels from the
+//                   press;
+//   drag            each frame it moves after that;
+//   end drag        when it comes up after a drag began;
+// all four to the nearest drag handler the press found. A drag that begins on another object
+// than the one that took the press sends that object its pointer-up at once and no click, so
+// sliding a finger across a button in a scrolling strip scrolls the strip and presses nothing.
 #pragma once
 
 namespace engine::ui {
@@ -33,6 +41,25 @@ class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
   virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+// The three below go only to objects that also handle drags.
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(const PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
 // Marks a surface that stands for the whole play area while it is shown, such as an overlay that
