@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Remakes the pictures at the top of the README from the screenshot scripts in tools/screens:
-# the home screen of a returning player while drifting, a race in flight, the end-of-race
-# screen, the tuning bar and the settings panel. Run it after a change of art; it builds the
-# game if needed and plays each script in a window under Xvfb (or on the desktop's own display
-# when there is one) on a fresh save; the home screen is played on the save the won race left,
-# so that every group of it is in.
+# Remakes the README's pictures from the screenshot scripts in tools/screens: a new player's
+# first race and the home screen after it, then returning players' tuning bar, settings panel,
+# leagues and boosts on saves written for them. Run it after a change of art; it builds the game
+# if needed and plays each script in a window under Xvfb (or on the desktop's own display).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" build >/dev/null
@@ -15,24 +13,29 @@ mkdir -p "$scratch/screens" "$here/docs/pictures"
 run() {
   if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
 }
-for script in drag_race home; do
-  (cd "$scratch" && run "$here/build/torqueloop" --data-dir "$scratch/save" --seed 1 \
-    --script "$here/tools/screens/$script.txt")
-done
-
-# The tuning bar and the settings panel open for a player past the tutorial, on saves written
-# for one (the shop's with the money for its first two parts).
+play() {  # play SAVE SCRIPT
+  (cd "$scratch" && run "$here/build/torqueloop" --data-dir "$scratch/$1" --seed 1 \
+    --script "$here/tools/screens/$2.txt")
+}
+# A new player's first race (the race, a frozen shift hint, the presenter, the end screen), then
+# the home screen of the same player, every group in after the win.
+play new drag_race
+play new home
+# Returning players on saves written for them: the tuning bar (with the money for its first two
+# parts), the settings panel, the three leagues and a change, two boosts running.
 "$here/build/make_save" "$scratch/tuning_shop" --past-tutorial money=400.0 >/dev/null
+play tuning_shop tuning_shop
 "$here/build/make_save" "$scratch/settings" --past-tutorial >/dev/null
-for script in tuning_shop settings; do
-  (cd "$scratch" && run "$here/build/torqueloop" --data-dir "$scratch/$script" --seed 1 \
-    --script "$here/tools/screens/$script.txt")
-done
+play settings settings
+"$here/build/make_save" "$scratch/leagues" --past-tutorial IsNextLeagueOpenRookie=1 \
+  IsNextLeagueOpenSilver=1 >/dev/null
+play leagues leagues
+"$here/build/make_save" "$scratch/boosts" --past-tutorial >/dev/null
+play boosts boosts
 
-# README name <- screenshot the script wrote
-cp "$scratch/screens/home.png" "$here/docs/pictures/home.png"
-cp "$scratch/screens/race.png" "$here/docs/pictures/race.png"
-cp "$scratch/screens/end_race.png" "$here/docs/pictures/end_race.png"
-cp "$scratch/screens/tuning_shop.png" "$here/docs/pictures/tuning_shop.png"
-cp "$scratch/screens/settings.png" "$here/docs/pictures/settings.png"
-echo "docs/pictures: home.png race.png end_race.png tuning_shop.png settings.png"
+pictures=(home race end_race tuning_shop settings tutorial_hint tutorial_window league_rookie
+  league_silver league_gold league_change boosts)
+for picture in "${pictures[@]}"; do
+  cp "$scratch/screens/$picture.png" "$here/docs/pictures/$picture.png"
+done
+echo "docs/pictures: ${pictures[*]/%/.png}"

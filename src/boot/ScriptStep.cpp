@@ -14,7 +14,11 @@ constexpr double kMaxCanvasUnits = 1'000'000;
 
 [[noreturn]] void Fail(const std::string& problem) { throw ScriptStepError(problem); }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quoted(std::string_view key) {
+  // Not `"\"" + std::string(key)`, which GCC 12 at -O3 flags falsely (-Wrestrict).
+  std::string quoted(1, '"');
+  return quoted.append(key).append(1, '"');
+}
 
 const nlohmann::json& Member(const nlohmann::json& step, std::string_view key) {
   const auto found = step.find(key);

@@ -108,8 +108,10 @@ class Fields {
   // member function or any callable taking the component.
   template <class Value>
   void Snapshot(const char* path, Value value) {
-    std::string pointer = "/" + std::string(path);
+    // Built without `"/" + std::string`, which GCC 12 at -O3 flags falsely (-Wrestrict).
+    std::string pointer(path);
     for (char& c : pointer) c = c == '.' ? '/' : c;
+    pointer.insert(pointer.begin(), '/');
     snapshots_.push_back([pointer = std::move(pointer), value](const T& c, auto& game) {
       game[typename std::remove_reference_t<decltype(game)>::json_pointer(pointer)] =
           std::invoke(value, c);
