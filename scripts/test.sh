@@ -6,6 +6,10 @@
 # suppressed is named in tests/sanitizers/lsan.supp.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# With no session bus, SDL's D-Bus client forks a bus launcher; under the sanitizers that fork of
+# a threaded test process can hang for good. An address that cannot connect skips it: nothing
+# the tests check needs a bus.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/torqueloop-tests-bus
 run_tests() {
   (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
