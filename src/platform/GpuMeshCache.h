@@ -3,12 +3,11 @@
 //  [x] one upload per mesh, shared by every renderer that draws it
 //  [x] re-upload when a mesh's version changes (the skid-mark ring)
 //  [x] buffers of meshes that no longer exist are freed at the end of the frame
-//  [x] the few largest flat quads of each mesh, kept to tell where a floor hides the sky
+//  [x] the largest triangles of each mesh, kept to tell where the ground hides the sky
 #pragma once
 
 #include <epoxy/gl.h>
 
-#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -16,17 +15,12 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "platform/CoveredRows.h"
 
 namespace platform {
 
 class GpuMeshCache {
  public:
-  // Two triangles (a, b, c) and (a, c, d) of one plane, in the mesh's own space.
-  struct FlatQuad {
-    std::array<glm::vec3, 4> corners;
-    glm::vec3 normal;
-  };
-
   struct Entry {
     std::weak_ptr<const engine::Mesh> owner;
     GLuint vao = 0;
@@ -35,12 +29,13 @@ class GpuMeshCache {
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
     // Found on first request after each upload.
-    bool quadsFound = false;
-    std::vector<FlatQuad> largestQuads;
+    bool trianglesFound = false;
+    std::vector<CoveredRows::Triangle> largestTriangles;
   };
 
-  // How many of a mesh's largest flat quads its entry keeps.
-  static constexpr size_t kKeptQuads = 4;
+  // How many of a mesh's largest triangles its entry keeps: enough for a ground laid out in
+  // pieces round a track (the drift arena's takes about 250).
+  static constexpr size_t kKeptTriangles = 256;
 
   GpuMeshCache() = default;
   ~GpuMeshCache();
@@ -49,8 +44,9 @@ class GpuMeshCache {
 
   // Binds the mesh's vertex array (uploading it first if needed) and returns its entry.
   const Entry& Bind(const std::shared_ptr<const engine::Mesh>& mesh);
-  // The largest flat quads (at most kKeptQuads) of a mesh bound this frame.
-  const std::vector<FlatQuad>& LargestQuads(const std::shared_ptr<const engine::Mesh>& mesh);
+  // The largest triangles (at most kKeptTriangles) of a mesh bound this frame.
+  const std::vector<CoveredRows::Triangle>& LargestTriangles(
+      const std::shared_ptr<const engine::Mesh>& mesh);
   // Frees the buffers of meshes that have been destroyed.
   void Sweep();
 

@@ -183,11 +183,7 @@ void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer, bool opaque) 
   if (mirrored) glFrontFace(GL_CW);
   ++drawCalls_;
   if (!opaque) return;
-  for (const auto& quad : meshes_.LargestQuads(renderer.mesh)) {
-    std::array<glm::vec3, 4> corners;
-    for (size_t i = 0; i < 4; ++i) corners[i] = glm::vec3(model * glm::vec4(quad.corners[i], 1));
-    coveredRows_.AddQuad(corners, normalMatrix * quad.normal);
-  }
+  coveredRows_.AddTriangles(model, meshes_.LargestTriangles(renderer.mesh));
 }
 
 void SceneRenderer::AddQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 color,

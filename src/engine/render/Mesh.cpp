@@ -16,6 +16,13 @@ glm::vec3 Axis(int index, float value) {
   return v;
 }
 
+// Corner `i` of a regular polygon of `segments` sides and radius `r` in the xz plane: rings and
+// holes built from the same corners meet without a crack.
+glm::vec3 RingPoint(int i, int segments, float r) {
+  const float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
+  return glm::vec3(std::cos(angle) * r, 0, std::sin(angle) * r);
+}
+
 // Adds a convex planar polygon whose outward side is away from `inside`.
 void AddConvexFace(Mesh& mesh, const std::vector<glm::vec3>& corners, glm::vec3 inside,
                    glm::vec4 color, MeshFeature feature) {
@@ -182,20 +189,53 @@ Mesh Mesh::Plane(glm::vec2 size, glm::vec4 color, MeshFeature feature) {
   return mesh;
 }
 
+Mesh Mesh::PlaneWithHole(glm::vec2 size, float holeRadius, int segments, glm::vec4 color,
+                         MeshFeature feature) {
+  Mesh mesh;
+  segments = std::max(segments, 3);
+  const glm::vec2 h = size * 0.5f;
+  const float angleStep = kTau / static_cast<float>(segments);
+  // Where the ray from the centre at `angle` leaves the rectangle.
+  auto edgePoint = [&](float angle) {
+    const glm::vec2 d(std::cos(angle), std::sin(angle));
+    const float reach = std::min(std::abs(d.x) > 1e-6f ? h.x / std::abs(d.x) : 1e30f,
+                                 std::abs(d.y) > 1e-6f ? h.y / std::abs(d.y) : 1e30f);
+    return glm::vec3(d.x * reach, 0, d.y * reach);
+  };
+  const float cornerAngle = std::atan2(h.y, h.x);
+  const float corners[4] = {cornerAngle, std::numbers::pi_v<float> - cornerAngle,
+                            std::numbers::pi_v<float> + cornerAngle, kTau - cornerAngle};
+  for (int i = 0; i < segments; ++i) {
+    const float from = angleStep * static_cast<float>(i),
+                to = angleStep * static_cast<float>(i + 1);
+    const glm::vec3 inner = RingPoint(i, segments, holeRadius);
+    // A fan from this side of the hole out to the rectangle's edge, through any corner between.
+    glm::vec3 outer = edgePoint(from);
+    for (const float corner : corners) {
+      if (corner <= from + 1e-5f || corner >= to - 1e-5f) continue;
+      const glm::vec3 point(std::copysign(h.x, std::cos(corner)), 0,
+                            std::copysign(h.y, std::sin(corner)));
+      mesh.AddTriangle(inner, outer, point, {0, 1, 0}, color, feature);
+      outer = point;
+    }
+    mesh.AddQuad(inner, outer, edgePoint(to), RingPoint(i + 1, segments, holeRadius), {0, 1, 0},
+                 color, feature);
+  }
+  return mesh;
+}
+
 Mesh Mesh::Ring(float innerRadius, float outerRadius, int segments, glm::vec4 color) {
   Mesh mesh;
   segments = std::max(segments, 3);
-  auto point = [&](int i, float r) {
-    const float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
-    return glm::vec3(std::cos(angle) * r, 0, std::sin(angle) * r);
-  };
   for (int i = 0; i < segments; ++i) {
     if (innerRadius > 0) {
-      mesh.AddQuad(point(i, innerRadius), point(i, outerRadius), point(i + 1, outerRadius),
-                   point(i + 1, innerRadius), {0, 1, 0}, color, MeshFeature::kPaint);
+      mesh.AddQuad(RingPoint(i, segments, innerRadius), RingPoint(i, segments, outerRadius),
+                   RingPoint(i + 1, segments, outerRadius), RingPoint(i + 1, segments, innerRadius),
+                   {0, 1, 0}, color, MeshFeature::kPaint);
     } else {
-      mesh.AddTriangle(glm::vec3(0), point(i, outerRadius), point(i + 1, outerRadius), {0, 1, 0},
-                       color, MeshFeature::kPaint);
+      mesh.AddTriangle(glm::vec3(0), RingPoint(i, segments, outerRadius),
+                       RingPoint(i + 1, segments, outerRadius), {0, 1, 0}, color,
+                       MeshFeature::kPaint);
     }
   }
   return mesh;

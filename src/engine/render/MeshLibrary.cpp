@@ -1,5 +1,6 @@
 #include "engine/render/MeshLibrary.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
@@ -61,7 +62,9 @@ Mesh Shape(const ContentNode& node) {
   if (shape == "plane") {
     const auto size = node.Floats("size");
     if (size.size() != 2) node.Field("size").Fail("expected [x, z]");
-    return Mesh::Plane({size[0], size[1]}, color, feature);
+    if (!node.Has("hole")) return Mesh::Plane({size[0], size[1]}, color, feature);
+    const float hole = node.FloatIn("hole", 0.0001f, std::min(size[0], size[1]) * 0.5f);
+    return Mesh::PlaneWithHole({size[0], size[1]}, hole, Segments(node, 32), color, feature);
   }
   if (shape == "ring") {
     return Mesh::Ring(node.FloatIn("inner", 0, 10000), positive("outer"), Segments(node, 32),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/Content.h"
@@ -28,6 +29,28 @@ TEST(MeshTest, GeneratedShapesFaceOutwards) {
   ExpectOutwardFaces(engine::Mesh::Cylinder(1, 2, 8, glm::vec4(1)));
   ExpectOutwardFaces(engine::Mesh::Cylinder(1, 2, 8, glm::vec4(1), 0));
   ExpectOutwardFaces(engine::Mesh::Sphere(1, 8, glm::vec4(1)));
+}
+
+// The plane round a hole covers the rectangle less the hole, corners included, and faces up.
+TEST(MeshTest, PlaneWithHoleCoversTheRectangleBarTheHole) {
+  for (const int segments : {5, 48}) {
+    const auto plane = engine::Mesh::PlaneWithHole({12, 8}, 2, segments, glm::vec4(1));
+    float area = 0;
+    for (size_t i = 0; i < plane.indices.size(); i += 3) {
+      const auto& a = plane.vertices[plane.indices[i]];
+      const glm::vec3 winding =
+          glm::cross(plane.vertices[plane.indices[i + 1]].position - a.position,
+                     plane.vertices[plane.indices[i + 2]].position - a.position);
+      EXPECT_GT(glm::dot(winding, glm::vec3(0, 1, 0)), 0) << segments;
+      area += glm::length(winding) / 2;
+    }
+    // A regular polygon of radius 2: n triangles of r² sin(2π / n) / 2.
+    const float hole =
+        static_cast<float>(segments) * 2 * std::sin(6.2831853f / static_cast<float>(segments));
+    EXPECT_NEAR(area, 12 * 8 - hole, 1e-3f) << segments;
+    EXPECT_EQ(plane.boundsMin(), glm::vec3(-6, 0, -4)) << segments;
+    EXPECT_EQ(plane.boundsMax(), glm::vec3(6, 0, 4)) << segments;
+  }
 }
 
 TEST(MeshTest, BevelKeepsTheBoxSizeAndAppendMirrorsKeepFacesOut) {
@@ -75,6 +98,7 @@ TEST(MeshLibraryTest, BadDescriptionsNameTheFileAndField) {
       {R"({"shape": "box", "size": [1, 1, 1], "feature": "roof"})", "kits/test.json: feature"},
       {R"({"parts": []})", "kits/test.json: parts: a mesh needs at least one part"},
       {R"({"shape": "cylinder", "radius": -1, "height": 1})", "kits/test.json: radius"},
+      {R"({"shape": "plane", "size": [10, 4], "hole": 2.5})", "kits/test.json: hole"},
   };
   for (const auto& c : cases) {
     try {
