@@ -80,7 +80,7 @@ TEST(CoveredRowsTest, AFloorNarrowerThanTheFrameHidesNoRow) {
 // Ground laid out in pieces: a plane with a hole and a disc filling it, as the drift arena is.
 TEST(CoveredRowsTest, PiecesThatMeetHideTheRowsTheyCrossTogether) {
   const glm::vec3 eye(0, 30, -12);
-  const auto plane = engine::Mesh::PlaneWithHole({200, 200}, 10, 48, glm::vec4(1));
+  const auto plane = engine::Mesh::PlaneWithRoundHole({200, 200}, 10, 48, glm::vec4(1));
   for (const bool filled : {true, false}) {
     platform::CoveredRows rows;
     rows.Reset(kWidth, kHeight, ViewProjection(eye, {0, 0, 0}), eye);

@@ -189,8 +189,8 @@ Mesh Mesh::Plane(glm::vec2 size, glm::vec4 color, MeshFeature feature) {
   return mesh;
 }
 
-Mesh Mesh::PlaneWithHole(glm::vec2 size, float holeRadius, int segments, glm::vec4 color,
-                         MeshFeature feature) {
+Mesh Mesh::PlaneWithRoundHole(glm::vec2 size, float holeRadius, int segments, glm::vec4 color,
+                              MeshFeature feature) {
   Mesh mesh;
   segments = std::max(segments, 3);
   const glm::vec2 h = size * 0.5f;
@@ -220,6 +220,23 @@ Mesh Mesh::PlaneWithHole(glm::vec2 size, float holeRadius, int segments, glm::ve
     }
     mesh.AddQuad(inner, outer, edgePoint(to), RingPoint(i + 1, segments, holeRadius), {0, 1, 0},
                  color, feature);
+  }
+  return mesh;
+}
+
+Mesh Mesh::PlaneWithRectHole(glm::vec2 size, glm::vec2 holeSize, glm::vec4 color,
+                             MeshFeature feature) {
+  Mesh mesh;
+  // The three columns and rows of a grid whose middle cell is the hole: the eight cells round it
+  // share whole edges, so no crack opens between them.
+  const float xs[4] = {-size.x / 2, -holeSize.x / 2, holeSize.x / 2, size.x / 2};
+  const float zs[4] = {-size.y / 2, -holeSize.y / 2, holeSize.y / 2, size.y / 2};
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row) {
+      if (column == 1 && row == 1) continue;
+      const float x0 = xs[column], x1 = xs[column + 1], z0 = zs[row], z1 = zs[row + 1];
+      mesh.AddQuad({x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}, {0, 1, 0}, color, feature);
+    }
   }
   return mesh;
 }

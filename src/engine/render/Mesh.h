@@ -54,10 +54,12 @@ class Mesh {
                     int segments = 16);
   // A flat rectangle in the xz plane facing up.
   static Mesh Plane(glm::vec2 size, glm::vec4 color, MeshFeature feature = MeshFeature::kPaint);
-  // The same rectangle with a round hole of `segments` sides in its middle, for ground that
-  // other flat parts fill, so no pixel under them is drawn twice.
-  static Mesh PlaneWithHole(glm::vec2 size, float holeRadius, int segments, glm::vec4 color,
-                            MeshFeature feature = MeshFeature::kPaint);
+  // The same rectangle with a hole in its middle, round (of `segments` sides) or rectangular, for
+  // ground that other flat parts fill, so no pixel under them is drawn twice.
+  static Mesh PlaneWithRoundHole(glm::vec2 size, float holeRadius, int segments, glm::vec4 color,
+                                 MeshFeature feature = MeshFeature::kPaint);
+  static Mesh PlaneWithRectHole(glm::vec2 size, glm::vec2 holeSize, glm::vec4 color,
+                                MeshFeature feature = MeshFeature::kPaint);
   // A flat ring (or disc when innerRadius is 0) in the xz plane facing up.
   static Mesh Ring(float innerRadius, float outerRadius, int segments, glm::vec4 color);
   // A faceted sphere (latitude/longitude bands).

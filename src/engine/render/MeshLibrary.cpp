@@ -63,8 +63,17 @@ Mesh Shape(const ContentNode& node) {
     const auto size = node.Floats("size");
     if (size.size() != 2) node.Field("size").Fail("expected [x, z]");
     if (!node.Has("hole")) return Mesh::Plane({size[0], size[1]}, color, feature);
-    const float hole = node.FloatIn("hole", 0.0001f, std::min(size[0], size[1]) * 0.5f);
-    return Mesh::PlaneWithHole({size[0], size[1]}, hole, Segments(node, 32), color, feature);
+    // A hole is a radius, or [x, z] for a rectangle, in the middle of the plane.
+    if (!node.Field("hole").IsArray()) {
+      const float hole = node.FloatIn("hole", 0.0001f, std::min(size[0], size[1]) * 0.5f);
+      return Mesh::PlaneWithRoundHole({size[0], size[1]}, hole, Segments(node, 32), color, feature);
+    }
+    const auto hole = node.Floats("hole");
+    if (hole.size() != 2 || hole[0] <= 0 || hole[1] <= 0 || hole[0] >= size[0] ||
+        hole[1] >= size[1]) {
+      node.Field("hole").Fail("expected a radius or [x, z] inside the plane's size");
+    }
+    return Mesh::PlaneWithRectHole({size[0], size[1]}, {hole[0], hole[1]}, color, feature);
   }
   if (shape == "ring") {
     return Mesh::Ring(node.FloatIn("inner", 0, 10000), positive("outer"), Segments(node, 32),

@@ -34,7 +34,7 @@ TEST(MeshTest, GeneratedShapesFaceOutwards) {
 // The plane round a hole covers the rectangle less the hole, corners included, and faces up.
 TEST(MeshTest, PlaneWithHoleCoversTheRectangleBarTheHole) {
   for (const int segments : {5, 48}) {
-    const auto plane = engine::Mesh::PlaneWithHole({12, 8}, 2, segments, glm::vec4(1));
+    const auto plane = engine::Mesh::PlaneWithRoundHole({12, 8}, 2, segments, glm::vec4(1));
     float area = 0;
     for (size_t i = 0; i < plane.indices.size(); i += 3) {
       const auto& a = plane.vertices[plane.indices[i]];
@@ -51,6 +51,23 @@ TEST(MeshTest, PlaneWithHoleCoversTheRectangleBarTheHole) {
     EXPECT_EQ(plane.boundsMin(), glm::vec3(-6, 0, -4)) << segments;
     EXPECT_EQ(plane.boundsMax(), glm::vec3(6, 0, 4)) << segments;
   }
+}
+
+TEST(MeshTest, PlaneWithRectHoleLeavesJustTheHoleOpen) {
+  const auto plane = engine::Mesh::PlaneWithRectHole({10, 20}, {2, 16}, glm::vec4(1));
+  float area = 0;
+  for (size_t i = 0; i < plane.indices.size(); i += 3) {
+    const auto& a = plane.vertices[plane.indices[i]].position;
+    area += glm::length(glm::cross(plane.vertices[plane.indices[i + 1]].position - a,
+                                   plane.vertices[plane.indices[i + 2]].position - a)) /
+            2;
+    // No triangle reaches into the hole.
+    const glm::vec3 centre = (a + plane.vertices[plane.indices[i + 1]].position +
+                              plane.vertices[plane.indices[i + 2]].position) /
+                             3.0f;
+    EXPECT_FALSE(std::abs(centre.x) < 1 && std::abs(centre.z) < 8) << "triangle " << i / 3;
+  }
+  EXPECT_NEAR(area, 10 * 20 - 2 * 16, 1e-3f);
 }
 
 TEST(MeshTest, BevelKeepsTheBoxSizeAndAppendMirrorsKeepFacesOut) {
@@ -99,6 +116,7 @@ TEST(MeshLibraryTest, BadDescriptionsNameTheFileAndField) {
       {R"({"parts": []})", "kits/test.json: parts: a mesh needs at least one part"},
       {R"({"shape": "cylinder", "radius": -1, "height": 1})", "kits/test.json: radius"},
       {R"({"shape": "plane", "size": [10, 4], "hole": 2.5})", "kits/test.json: hole"},
+      {R"({"shape": "plane", "size": [10, 4], "hole": [2, 4]})", "kits/test.json: hole"},
   };
   for (const auto& c : cases) {
     try {
