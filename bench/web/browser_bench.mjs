@@ -6,7 +6,7 @@ import {
   isActive, lift, openBrowser, serveSite, sleep, snapshot, tap, touchDown, waitFor,
 } from '../../tests/web/browser.mjs';
 
-const seconds = Number(process.argv[2] || 5);
+const seconds = Number(process.argv[2] || 4);
 const server = await serveSite();
 const { page, close } = await openBrowser();
 try {
@@ -29,8 +29,8 @@ try {
   await sleep(1500);
   await touchDown(page, 540, 760);
   // Time for the page to settle on the sharpness this machine can draw at 30 fps; the drift's
-  // limiter stops the car some ten seconds into a held drift, so the measure ends before that.
-  await sleep(Number(process.env.SETTLE_MS || 4000));
+  // limiter stops the car some six seconds into a held drift, so the measure ends before that.
+  await sleep(Number(process.env.SETTLE_MS || 1500));
   // Game frames and animation frames over the same stretch of real time.
   const measured = await page.evaluate(async (ms) => {
     let animationFrames = 0;
