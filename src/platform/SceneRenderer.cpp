@@ -44,7 +44,7 @@ bool SceneRenderer::Init(bool gles, std::string* error) {
     if (!meshPrograms_[i].Build("mesh", kMeshVertex, fragment, gles, error)) return false;
   }
   if (!skyProgram_.Build("sky", kSkyVertex, kSkyFragment, gles, error) ||
-      !quadProgram_.Build("quad", kQuadVertex, std::string(kFog) + kQuadFragment, gles, error)) {
+      !quadProgram_.Build("quad", std::string(kFog) + kQuadVertex, kQuadFragment, gles, error)) {
     return false;
   }
   glGenVertexArrays(1, &skyVao_);

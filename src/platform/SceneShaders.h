@@ -164,12 +164,14 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aCorner;
 layout(location = 3) in vec2 aParams;  // soft round edge, additive
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+out float vVisible;
 out vec4 vColor;
 out vec2 vCorner;
 out vec2 vParams;
 void main() {
-  vWorld = aPosition;
+  // A quad is small beside the fog's reach: fogged at its corners it looks the same as fogged
+  // at every pixel, for a fraction of the software rasteriser's work.
+  vVisible = FogVisibility(aPosition);
   vColor = aColor;
   vCorner = aCorner;
   vParams = aParams;
@@ -178,15 +180,16 @@ void main() {
 )";
 
 inline constexpr const char* kQuadFragment = R"(
-in vec3 vWorld;
+in float vVisible;
 in vec4 vColor;
 in vec2 vCorner;
 in vec2 vParams;
 out vec4 fragColor;
+uniform vec3 uFogColor;
 void main() {
   float alpha = vColor.a;
   if (vParams.x > 0.5) alpha *= smoothstep(1.0, 0.15, length(vCorner));
-  float visible = FogVisibility(vWorld);
+  float visible = vVisible;
   vec3 color = vParams.y > 0.5 ? vColor.rgb * visible : mix(uFogColor, vColor.rgb, visible);
   // Premultiplied: additive quads leave the destination's coverage alone.
   fragColor = vec4(color * alpha, vParams.y > 0.5 ? 0.0 : alpha);
