@@ -37,15 +37,25 @@ layout(location = 4) in float aFeature;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec3 vLit;
 out vec4 vColor;
 out vec3 vLocal;
 out float vFeature;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  // Every triangle owns its corners and faces one way, so what hangs on the normal alone (the
+  // soft wrap light and the sky/ground ambient) is the same over the whole triangle.
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vNormal = n;
+  float diffuse = clamp((dot(n, -uLightDirection) + 0.3) / 1.3, 0.0, 1.0);
+  vLit = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uLightColor * diffuse;
   vColor = aColor;
   vLocal = aPosition;
   vFeature = aFeature;
@@ -62,6 +72,7 @@ inline constexpr const char* kUnlitShading = "#define SHADING 2\n";
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vLit;
 in vec4 vColor;
 in vec3 vLocal;
 in float vFeature;
@@ -70,8 +81,6 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec4 uBodyA;  // _Hood, _Bumper, _Base, _Windows
 uniform vec3 uBodyB;  // _Rim, _SponsorWinows, _SponsorsFull
 uniform vec3 uPaintAlt;
@@ -80,7 +89,7 @@ uniform vec3 uBumperColor;
 uniform vec3 uRimColor;
 uniform vec3 uAccent;
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = vNormal;
   int feature = int(vFeature + 0.5);
   vec3 base = vColor.rgb * uColor.rgb;
   float shine = feature == 3 ? 0.8 : 0.15;
@@ -115,12 +124,15 @@ void main() {
 #if SHADING == 2
   fragColor = vec4(ApplyFog(base + uEmission, vWorld), vColor.a * uColor.a);
 #else
-  vec3 l = -uLightDirection;
-  float diffuse = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
-  vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
   vec3 v = normalize(uCameraPosition - vWorld);
-  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 36.0) * shine;
-  vec3 color = base * (ambient + uLightColor * diffuse) + uLightColor * highlight + uEmission;
+  // The 36th power by squaring: the same highlight as pow() for far less work per pixel.
+  float h = max(dot(n, normalize(v - uLightDirection)), 0.0);
+  float h4 = (h * h) * (h * h);
+  float h32 = h4 * h4;
+  h32 *= h32;
+  h32 *= h32;
+  float highlight = h32 * h4 * shine;
+  vec3 color = base * vLit + uLightColor * highlight + uEmission;
   if (feature == 7) color += base * 0.9;
   fragColor = vec4(ApplyFog(color, vWorld), vColor.a * uColor.a);
 #endif
