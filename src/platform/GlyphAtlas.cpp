@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -27,6 +29,37 @@ std::vector<unsigned char> WhiteWithAlpha(SDL_Surface* surface, int margin) {
   }
   SDL_FreeSurface(rgba);
   return pixels;
+}
+
+// The part of a glyph bitmap (RGBA rows) that a bilinear sample can pick ink from, as fractions
+// of its size from its top left: a glyph bitmap is a whole line tall and mostly empty, and the
+// quad need not cover pixels that draw nothing. The bitmap is sampled half a texel inside its
+// edges, so a point at fraction f samples texel position 0.5 + f (size - 1).
+glm::vec4 InkedPart(const std::vector<unsigned char>& rgba, int width, int height) {
+  int left = width, right = 0, top = height, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (left >= right) return glm::vec4(0);
+  if (width < 2 || height < 2) return {0, 0, 1, 1};
+  // A sample reaches the texels either side of its position: one texel of margin all round.
+  auto fraction = [](int texel, int size) {
+    return std::clamp(static_cast<float>(texel) / static_cast<float>(size - 1), 0.0f, 1.0f);
+  };
+  return {fraction(left - 1, width), fraction(top - 1, height), fraction(right, width),
+          fraction(bottom, height)};
+}
+
+// The part `from` to `to` (fractions) of a uv rectangle (u0, v0, u1, v1).
+glm::vec4 UvPart(glm::vec4 uv, glm::vec2 from, glm::vec2 to) {
+  return {glm::mix(uv.x, uv.z, from.x), glm::mix(uv.y, uv.w, from.y), glm::mix(uv.x, uv.z, to.x),
+          glm::mix(uv.y, uv.w, to.y)};
 }
 
 }  // namespace
@@ -116,8 +149,13 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codePoint) {
       glyph.outlineUv = glm::vec4(glm::vec2(outlineAt) + half,
                                   glm::vec2(outlineAt) + glm::vec2(outline->w, outline->h) - half) *
                         inv;
-      glyph.size = glm::vec2(outline->w, outline->h);
-      glyph.offset = glm::vec2(-kOutline, -kOutline);
+      const glm::vec2 size(outline->w, outline->h);
+      const glm::vec4 inked = InkedPart(outlinePixels, outline->w, outline->h);
+      const glm::vec2 from(inked.x, inked.y), to(inked.z, inked.w);
+      glyph.fillUv = UvPart(glyph.fillUv, from, to);
+      glyph.outlineUv = UvPart(glyph.outlineUv, from, to);
+      glyph.size = size * (to - from);
+      glyph.offset = glm::vec2(-kOutline, -kOutline) + size * from;
     } else {
       engine::Debug::LogError("the glyph atlas is full; some letters are not drawn");
     }

@@ -25,8 +25,8 @@ class GlyphAtlas {
   struct Glyph {
     glm::vec4 fillUv;     // u0, v0, u1, v1
     glm::vec4 outlineUv;  // the outlined version
-    glm::vec2 size;       // of the outlined bitmap, in font pixels
-    glm::vec2 offset;     // of the bitmap's top-left from the pen on the baseline
+    glm::vec2 size;       // of the outlined bitmap's inked part, in font pixels
+    glm::vec2 offset;     // of that part's top-left from the pen at the top of the line
     float advance;
   };
 

@@ -305,7 +305,7 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
     for (const Placed& p : placed) {
       const auto& line = lines[static_cast<size_t>(p.line)];
       const float left = (width - line.width) * layout.alignment.x + p.pen.x;
-      // Glyph bitmaps are a whole line tall; lines share the tallest run's baseline.
+      // Glyphs are placed from the top of their line; lines share the tallest run's baseline.
       const float top = blockTop + lineTop[static_cast<size_t>(p.line)] +
                         (line.height / layout.lineSpacing - glyphs_.lineHeight() * p.scale);
       const glm::vec2 size = p.glyph->size * p.scale;
