@@ -34,8 +34,8 @@ class GpuMeshCache {
   };
 
   // How many of a mesh's largest triangles its entry keeps: enough for a ground laid out in
-  // pieces round a track (the drift arena's takes about 250).
-  static constexpr size_t kKeptTriangles = 256;
+  // pieces round a track (the drift arena's takes forty).
+  static constexpr size_t kKeptTriangles = 64;
 
   GpuMeshCache() = default;
   ~GpuMeshCache();
