@@ -10,20 +10,21 @@
 
 namespace platform::SceneShaders {
 
-// Shared by every program that fogs: uFogMode 0 = off, 1 linear, 2 exponential, 3 exp².
+// Shared by every program that fogs: uFogMode 0 = off, 1 linear, 2 exponential, 3 exp². The
+// model is picked by selects rather than branches, with one exp() a pixel: measured cheaper on
+// the software rasteriser, which shades blocks of pixels together.
 inline constexpr const char* kFog = R"(
 uniform vec3 uCameraPosition;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // density, linear start, linear end
 float FogVisibility(vec3 world) {
-  if (uFogMode == 0) return 1.0;
   float d = length(world - uCameraPosition);
-  float visible;
-  if (uFogMode == 1) visible = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-  else if (uFogMode == 2) visible = exp(-uFogParams.x * d);
-  else { float k = uFogParams.x * d; visible = exp(-k * k); }
-  return clamp(visible, 0.0, 1.0);
+  float k = uFogParams.x * d;
+  float exponential = exp(-(uFogMode == 3 ? k * k : k));
+  float linear = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+  float visible = clamp(uFogMode == 1 ? linear : exponential, 0.0, 1.0);
+  return uFogMode == 0 ? 1.0 : visible;
 }
 vec3 ApplyFog(vec3 color, vec3 world) { return mix(uFogColor, color, FogVisibility(world)); }
 )";
