@@ -11,7 +11,10 @@
 namespace platform {
 namespace {
 
-constexpr int kAtlasSize = 2048;
+// Every printable ASCII character, filled and outlined, fills just over half of it: room to spare
+// for whatever else the labels may show, without holding a texture twice that size for nothing.
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasHeight = 1024;
 
 // The surface's alpha as white RGBA rows, the layout the atlas stores, inside a transparent
 // margin of `margin` pixels on every side.
@@ -90,7 +93,7 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile, std::string* error)
   glBindTexture(GL_TEXTURE_2D, texture_);
   // Left uninitialised: glyphs are uploaded with their transparent margins and sampled half a
   // texel inside them.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -100,11 +103,11 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile, std::string* error)
 }
 
 bool GlyphAtlas::Place(int width, int height, glm::ivec2* at) {
-  if (pen_.x + width + 1 > kAtlasSize) {
+  if (pen_.x + width + 1 > kAtlasWidth) {
     pen_ = {0, pen_.y + shelf_};
     shelf_ = 0;
   }
-  if (pen_.y + height + 1 > kAtlasSize) return false;
+  if (pen_.y + height + 1 > kAtlasHeight) return false;
   *at = pen_;
   pen_.x += width + 1;
   shelf_ = std::max(shelf_, height + 1);
@@ -138,7 +141,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codePoint) {
                       fill->h + 2 * kOutline, GL_RGBA, GL_UNSIGNED_BYTE, fillPixels.data());
       glTexSubImage2D(GL_TEXTURE_2D, 0, outlineAt.x, outlineAt.y, outline->w, outline->h, GL_RGBA,
                       GL_UNSIGNED_BYTE, outlinePixels.data());
-      const float inv = 1.0f / kAtlasSize;
+      const glm::vec4 inv(glm::vec2(1.0f / kAtlasWidth, 1.0f / kAtlasHeight),
+                          glm::vec2(1.0f / kAtlasWidth, 1.0f / kAtlasHeight));
       // The glyph surface is a full line tall, its left edge at the pen; the outlined one is
       // larger by the outline on every side. Both are sampled half a texel inside.
       const glm::vec2 half(0.5f);

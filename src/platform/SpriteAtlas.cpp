@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -79,6 +80,41 @@ constexpr std::launch kDecodeLaunch = std::launch::deferred;
 constexpr std::launch kDecodeLaunch = std::launch::async;
 #endif
 
+Image Decode(const std::filesystem::path& file) {
+  Image image;
+  image.name = file.stem().string();
+  image.file = file;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+  if (!data) {
+    image.failure = file.string() + ": not a readable PNG (" + stbi_failure_reason() + ")";
+    return image;
+  }
+  image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
+  stbi_image_free(data);
+  image.shown = ShownRegions(image);
+  return image;
+}
+
+// A picture that gets a texture of its own is only measured here: it is read on first use.
+Image DecodeUnlessOwnTexture(const std::filesystem::path& file) {
+  Image image;
+  int channels = 0;
+  if (stbi_info(file.c_str(), &image.width, &image.height, &channels) &&
+      (image.width > kOwnTextureOver || image.height > kOwnTextureOver)) {
+    image.name = file.stem().string();
+    image.file = file;
+    return image;
+  }
+  return Decode(file);
+}
+
+int PowerOfTwoAtLeast(int n) {
+  int power = 1;
+  while (power < n) power *= 2;
+  return power;
+}
+
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
@@ -101,20 +137,21 @@ GLuint SpriteAtlas::CreateTexture(int width, int height) {
   return texture;
 }
 
-SpriteAtlas::Page& SpriteAtlas::Room(int width, int height, glm::ivec2* at) {
-  Page* page = &pages_.back();
-  if (page->pen.x + width + kPadding > page->size) {
-    page->pen = {0, page->pen.y + page->shelf};
-    page->shelf = 0;
+glm::ivec2 SpriteAtlas::Room(int width, int height, size_t* page) {
+  Page* last = &pages_.back();
+  if (last->pen.x + width + kPadding > kPageSize) {
+    last->pen = {0, last->pen.y + last->shelf};
+    last->shelf = 0;
   }
-  if (page->pen.y + height + kPadding > page->size) {
-    pages_.push_back({CreateTexture(kPageSize, kPageSize), kPageSize, {0, 0}, 0});
-    page = &pages_.back();
+  if (last->pen.y + height + kPadding > kPageSize) {
+    pages_.push_back({0, kPageSize, {0, 0}, 0});
+    last = &pages_.back();
   }
-  *at = page->pen;
-  page->pen.x += width + kPadding;
-  page->shelf = std::max(page->shelf, height + kPadding);
-  return *page;
+  *page = pages_.size() - 1;
+  const glm::ivec2 at = last->pen;
+  last->pen.x += width + kPadding;
+  last->shelf = std::max(last->shelf, height + kPadding);
+  return at;
 }
 
 SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& directory) {
@@ -127,19 +164,7 @@ SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& di
   if (ec) decoding.failure = directory.string() + ": no sprites (" + ec.message() + ")";
   // Decoding is most of the start-up cost of the art: the pictures decode side by side.
   for (const auto& file : files) {
-    decoding.pictures.push_back(std::async(kDecodeLaunch, [file] {
-      Image image;
-      image.name = file.stem().string();
-      int channels = 0;
-      unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
-      if (!data) {
-        image.failure = file.string() + ": not a readable PNG (" + stbi_failure_reason() + ")";
-        return image;
-      }
-      image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
-      stbi_image_free(data);
-      return image;
-    }));
+    decoding.pictures.push_back(std::async(kDecodeLaunch, DecodeUnlessOwnTexture, file));
   }
   return decoding;
 }
@@ -148,10 +173,12 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   std::vector<Image> images;
   for (auto& pending : decoding.pictures) {
     Image image = pending.get();
-    if (image.failure.empty()) {
-      images.push_back(std::move(image));
-    } else {
+    if (!image.failure.empty()) {
       engine::Debug::LogError(image.failure);
+    } else if (image.pixels.empty()) {
+      deferred_[image.name] = {image.file, {}};
+    } else {
+      images.push_back(std::move(image));
     }
   }
   if (!decoding.failure.empty()) engine::Debug::LogError(decoding.failure);
@@ -160,42 +187,40 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
     return a.height != b.height ? a.height > b.height : a.name < b.name;
   });
 
+  // Every picture is placed before any page texture exists, so the last page need only be as
+  // tall as its shelves; a power of two keeps its texel centres exactly where a full page has
+  // them.
+  pages_.push_back({0, kPageSize, {4 + kPadding, 0}, 4 + kPadding});
+  std::vector<std::pair<size_t, glm::ivec2>> places;
+  for (const Image& image : images) {
+    size_t page = 0;
+    const glm::ivec2 at = Room(image.width, image.height, &page);
+    places.emplace_back(page, at);
+  }
+  pages_.back().height = PowerOfTwoAtLeast(pages_.back().pen.y + pages_.back().shelf);
+  for (Page& page : pages_) page.texture = CreateTexture(kPageSize, page.height);
+
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  pages_.push_back(
-      {CreateTexture(kPageSize, kPageSize), kPageSize, {4 + kPadding, 0}, 4 + kPadding});
   // A 4x4 white block in the first page's corner: untextured rectangles sample its centre.
+  glBindTexture(GL_TEXTURE_2D, pages_.front().texture);
   const std::vector<unsigned char> white(4 * 4 * 4, 255);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-  const float texel = 1.0f / kPageSize;
-  white_ = {pages_.front().texture, {2 * texel, 2 * texel, 2 * texel, 2 * texel}, {1, 1}};
-  for (const Image& image : images) {
-    GLuint texture = 0;
-    glm::ivec2 at(0);
-    if (image.width > kOwnTextureOver || image.height > kOwnTextureOver) {
-      texture = CreateTexture(image.width, image.height);
-      ownTextures_.push_back(texture);
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      image.pixels.data());
-      sprites_[image.name] = {texture,
-                              {0.5f / image.width, 0.5f / image.height, 1 - 0.5f / image.width,
-                               1 - 0.5f / image.height},
-                              {image.width, image.height},
-                              ShownRegions(image)};
-      continue;
-    }
-    Page& page = Room(image.width, image.height, &at);
-    texture = page.texture;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, image.width, image.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, image.pixels.data());
-    const float inv = 1.0f / static_cast<float>(page.size);
+  const glm::vec2 firstTexel(1.0f / kPageSize, 1.0f / static_cast<float>(pages_.front().height));
+  white_ = {pages_.front().texture, glm::vec4(2.0f * firstTexel, 2.0f * firstTexel), {1, 1}};
+  for (size_t i = 0; i < images.size(); ++i) {
+    Image& image = images[i];
+    const Page& page = pages_[places[i].first];
+    const glm::vec2 at(places[i].second);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(at.x), static_cast<GLint>(at.y),
+                    image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const glm::vec2 texel(1.0f / kPageSize, 1.0f / static_cast<float>(page.height));
+    const glm::vec2 size(image.width, image.height);
     // Half a texel in, so linear filtering never bleeds a neighbour in.
-    sprites_[image.name] = {texture,
-                            {(at.x + 0.5f) * inv, (at.y + 0.5f) * inv,
-                             (at.x + image.width - 0.5f) * inv, (at.y + image.height - 0.5f) * inv},
+    sprites_[image.name] = {page.texture,
+                            glm::vec4((at + 0.5f) * texel, (at + size - 0.5f) * texel),
                             {image.width, image.height},
-                            ShownRegions(image)};
+                            std::move(image.shown)};
   }
   if (glGetError() != GL_NO_ERROR) {
     *error = "cannot build the sprite atlas textures";
@@ -204,7 +229,42 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   return true;
 }
 
+void SpriteAtlas::AddOwnTexture(Picture picture) {
+  if (!picture.failure.empty()) {
+    engine::Debug::LogError(picture.failure);
+    reported_.insert(picture.name);
+    return;
+  }
+  const GLuint texture = CreateTexture(picture.width, picture.height);
+  ownTextures_.push_back(texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data());
+  const glm::vec2 size(picture.width, picture.height);
+  sprites_[picture.name] = {
+      texture,
+      glm::vec4(glm::vec2(0.5f) / size, glm::vec2(1) - glm::vec2(0.5f) / size),
+      {picture.width, picture.height},
+      std::move(picture.shown)};
+}
+
+void SpriteAtlas::Read(const std::string& name, bool wait) {
+  auto it = deferred_.find(name);
+  if (it == deferred_.end()) return;
+  std::future<Picture>& reading = it->second.reading;
+  if (!reading.valid()) reading = std::async(kDecodeLaunch, Decode, it->second.file);
+  // Still decoding on its thread: taken on at a later frame. (Without threads the browser
+  // build decodes it here and now.)
+  if (!wait && reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+  Picture picture = reading.get();
+  deferred_.erase(it);
+  AddOwnTexture(std::move(picture));
+}
+
+void SpriteAtlas::Prepare(const std::string& name) { Read(name, false); }
+
 const SpriteAtlas::Sprite& SpriteAtlas::Find(const std::string& name) {
+  Read(name, true);
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
   if (!name.empty() && reported_.insert(name).second) {

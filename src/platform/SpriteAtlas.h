@@ -2,8 +2,11 @@
 // Supports:
 //  [x] <art dir>/<name>.png files, decoded side by side on threads of their own (begun before
 //      the GL context exists if the caller likes), loaded once at start-up and packed on shelves of
-//      2048 x 2048 pages (as many as they need), so a UI of sprites draws with few texture switches
-//  [x] full-screen pictures (a side over 1024) get a texture of their own
+//      2048-wide pages (as many as they need; the last one only as tall as its shelves), so a UI of
+//      sprites draws with few texture switches
+//  [x] full-screen pictures (a side over 1024) get a texture of their own, read only once an image
+//      that shows them is active (the race overlays while a race is on), so the home screen never
+//      holds them
 //  [x] each sprite knows which parts of it show anything, so a mostly clear overlay (speed
 //      lines, the nitro frame) costs the rasteriser only its visible parts
 //  [x] a missing or unreadable sprite is reported once by name and drawn as a plain tinted
@@ -37,9 +40,11 @@ class SpriteAtlas {
   // A picture read from the art folder.
   struct Picture {
     std::string name;
+    std::filesystem::path file;
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> pixels;  // RGBA rows from the top
+    std::vector<unsigned char> pixels;  // RGBA rows from the top; none yet for a deferred one
+    std::vector<glm::vec4> shown;       // see Sprite::shown
     std::string failure;                // why it could not be read, if it could not
   };
   // The pictures of an art folder, decoding.
@@ -54,24 +59,42 @@ class SpriteAtlas {
   static Decoding StartDecoding(const std::filesystem::path& directory);
   // Packs the decoded pictures (none is fine); false with `error` only when GL fails.
   bool Load(Decoding decoding, std::string* error);
-  // The sprite, or the white texel (after one message naming the missing sprite).
+  // Starts reading a picture that is read on first use, when an image showing it becomes active
+  // (it may not be seen yet), and takes it on once it is read; nothing for any other sprite.
+  void Prepare(const std::string& name);
+  // The sprite, or the white texel (after one message naming the missing sprite). A picture read
+  // on first use is waited for here, if Prepare has not taken it on yet.
   const Sprite& Find(const std::string& name);
-  bool Has(const std::string& name) const { return sprites_.count(name) > 0; }
+  bool Has(const std::string& name) const {
+    return sprites_.count(name) > 0 || deferred_.count(name) > 0;
+  }
 
  private:
   struct Page {
     GLuint texture;
-    int size;
+    int height;  // of its texture, a power of two (the width is the page size)
     glm::ivec2 pen;
     int shelf;
   };
+  // A picture with a texture of its own, not read yet.
+  struct Deferred {
+    std::filesystem::path file;
+    std::future<Picture> reading;  // empty until Prepare or Find starts it
+  };
 
   static GLuint CreateTexture(int width, int height);
-  // Room for a picture on the last page (a new page when it is full).
-  Page& Room(int width, int height, glm::ivec2* at);
+  // Room for a picture on the last page (a new page when it is full), before any page texture
+  // exists.
+  glm::ivec2 Room(int width, int height, size_t* page);
+  // Gives the picture its own texture, or reports why it has none.
+  void AddOwnTexture(Picture picture);
+  // Starts reading `name` if it is a deferred picture not begun; takes it on once read, waiting
+  // for it when `wait`.
+  void Read(const std::string& name, bool wait);
 
   std::vector<Page> pages_;
   std::vector<GLuint> ownTextures_;
+  std::unordered_map<std::string, Deferred> deferred_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_set<std::string> reported_;
   Sprite white_{};

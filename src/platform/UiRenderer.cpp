@@ -129,6 +129,8 @@ void UiRenderer::DrawImage(const Image& image, float scale) {
   // Effect overlays (speed lines) carry their strength in the material's "_Slider".
   static const int kSlider = engine::ui::Material::PropertyToID("_Slider");
   if (image.material().floats().contains(kSlider)) color.a *= image.material().GetFloat(kSlider);
+  // A race overlay is read while its image is active but still clear, before it is first seen.
+  if (!image.sprite().empty()) sprites_.Prepare(image.sprite());
   if (!rect || color.a <= 0) return;
   const auto world = rect->GetWorldCorners();
   glm::vec2 corners[4];

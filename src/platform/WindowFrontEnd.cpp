@@ -1,12 +1,31 @@
 #include "platform/WindowFrontEnd.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Debug.h"
 #include "engine/audio/AudioMixer.h"
 #include "platform/Screenshot.h"
 
 namespace platform {
+namespace {
+
+// glibc raises its mmap threshold to the largest block freed so far (a decoded full-screen
+// picture, megabytes) and its trim threshold to twice that; from then on the heaps of the threads
+// that decode sprites and of the rasteriser keep every freed megabyte resident for good. A fixed
+// threshold keeps large blocks in mappings of their own, given back the moment they are freed.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kOwnMappingBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, std::string* error) {
+  ReturnFreedMemory();
   std::unique_ptr<WindowFrontEnd> frontEnd(new WindowFrontEnd());
   // Opening the window and its GL context takes long enough to decode the sprites meanwhile.
   SpriteAtlas::Decoding sprites = SpriteAtlas::StartDecoding(options.paths.art);
