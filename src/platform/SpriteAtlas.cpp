@@ -188,8 +188,8 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   });
 
   // Every picture is placed before any page texture exists, so the last page need only be as
-  // tall as its shelves; a power of two keeps its texel centres exactly where a full page has
-  // them.
+  // tall as its shelves, rounded up to a power of two: any other height moves the texel centres a
+  // rounding error off where the sprites' coordinates put them, which shows in their edges.
   pages_.push_back({0, kPageSize, {4 + kPadding, 0}, 4 + kPadding});
   std::vector<std::pair<size_t, glm::ivec2>> places;
   for (const Image& image : images) {
