@@ -22,6 +22,14 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// Loading leaves freed pages inside the heaps of threads that have ended; once the first frame is
+// shown they are handed back in one go.
+void ReturnMemoryFreedByLoading() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, std::string* error) {
@@ -57,6 +65,10 @@ void WindowFrontEnd::Present() {
   window_->SwapBuffers();
   drawn_ = false;
   if (!soundOpened_ && wantsSound_) OpenSound();
+  if (!loaded_) {
+    loaded_ = true;
+    ReturnMemoryFreedByLoading();
+  }
   audio().Pump(engine::AudioMixer::Global());
 }
 

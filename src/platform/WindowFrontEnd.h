@@ -53,6 +53,7 @@ class WindowFrontEnd : public FrontEnd {
   bool drawn_ = false;
   bool wantsSound_ = false;
   bool soundOpened_ = false;
+  bool loaded_ = false;  // the first frame is shown
 };
 
 }  // namespace platform
