@@ -11,14 +11,16 @@
 namespace platform {
 namespace {
 
-// glibc raises its mmap threshold to the largest block freed so far (a decoded full-screen
-// picture, megabytes) and its trim threshold to twice that; from then on the heaps of the threads
-// that decode sprites and of the rasteriser keep every freed megabyte resident for good. A fixed
-// threshold keeps large blocks in mappings of their own, given back the moment they are freed.
+// glibc raises its trim threshold to twice the largest block it has freed from a mapping of its
+// own (a decoded full-screen picture: megabytes), after which the heaps of the threads that
+// decoded the sprites keep every freed megabyte resident for good. Fixed thresholds stop that:
+// blocks up to the largest mapping threshold glibc allows come from the heaps, where the next
+// mesh or picture reuses a freed one without faulting in fresh pages, and a heap gives back any
+// free top beyond 128 KB.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
-  constexpr int kOwnMappingBytes = 256 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 
