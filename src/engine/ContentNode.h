@@ -83,6 +83,8 @@ class ContentNode {
   const std::string& File() const { return document_->file; }
   // Like `leagues[1].enemyCarModels[0]`; empty for the root.
   const std::string& Path() const { return path_; }
+  // The value as compact JSON: equal texts are equal content, wherever they stand.
+  std::string Text() const { return value_->dump(); }
 
  private:
   ContentNode(std::shared_ptr<const ContentDocument> document, const nlohmann::json* value,

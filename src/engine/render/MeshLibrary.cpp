@@ -144,12 +144,15 @@ Mesh MeshLibrary::Build(const ContentNode& description) {
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Read(ContentLoader& content, const ContentNode& field) {
-  if (field.IsObject()) return std::make_shared<const Mesh>(Build(field));
-  const std::string path = field.AsString();
-  const std::string key = content.Root().string() + "|" + path;
+  // A kit placed many times (the drag strip under every track of every league) describes the
+  // same mesh each time: an inline description is keyed by its text, a file by its path.
+  const bool isInline = field.IsObject();
+  const std::string key =
+      isInline ? field.Text() : content.Root().string() + "|" + field.AsString();
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto mesh = std::make_shared<const Mesh>(Build(content.Load(path)));
+  auto mesh =
+      std::make_shared<const Mesh>(Build(isInline ? field : content.Load(field.AsString())));
   cache.emplace(key, mesh);
   return mesh;
 }

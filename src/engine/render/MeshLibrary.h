@@ -9,7 +9,7 @@
 // "mirror": true (adds a copy mirrored across x = 0), "repeat": { "count": n, "step": [x, y, z] }
 // and "around": { "count": n, "radius": r, "offset": degrees } (copies spaced on a circle about
 // y, each turned to face out).
-// Meshes named by file are built once and shared.
+// Meshes are built once and shared: those named by file by their path, inline ones by their text.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ namespace engine {
 
 class MeshLibrary {
  public:
-  // A mesh file (cached by path) when the field is a string, else the inline description.
+  // A mesh file when the field is a string, else the inline description; built on first request.
   static std::shared_ptr<const Mesh> Read(ContentLoader& content, const ContentNode& field);
   // Builds a description (one shape or "parts"). Throws ContentError naming the field.
   static Mesh Build(const ContentNode& description);

@@ -105,6 +105,18 @@ TEST(MeshLibraryTest, BuildsPartsWithRepeatsAndMirrors) {
   EXPECT_FLOAT_EQ(mesh.boundsMax().z, 20.5f);
 }
 
+// The drag strip kit stands under every track of every league: one mesh, built once.
+TEST(MeshLibraryTest, EqualInlineDescriptionsShareOneMesh) {
+  engine::ContentLoader content(TORQUE_SOURCE_DIR "/content");
+  const engine::ContentNode first = Parse(R"({"mesh": {"shape": "box", "size": [1, 2, 3]}})");
+  const engine::ContentNode second = Parse(R"({"track": {"mesh": {"size": [1, 2, 3],
+      "shape": "box"}}, "other": {"shape": "box", "size": [1, 2, 4]}})");
+  const auto mesh = engine::MeshLibrary::Read(content, first.Field("mesh"));
+  EXPECT_EQ(engine::MeshLibrary::Read(content, second.Object("track").Field("mesh")), mesh);
+  EXPECT_NE(engine::MeshLibrary::Read(content, second.Field("other")), mesh);
+  EXPECT_FLOAT_EQ(mesh->boundsMax().z, 1.5f);
+}
+
 TEST(MeshLibraryTest, BadDescriptionsNameTheFileAndField) {
   const struct {
     const char* json;
