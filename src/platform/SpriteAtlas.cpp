@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -162,23 +163,32 @@ SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& di
     if (entry.path().extension() == ".png") files.push_back(entry.path());
   }
   if (ec) decoding.failure = directory.string() + ": no sprites (" + ec.message() + ")";
-  // Decoding is most of the start-up cost of the art: the pictures decode side by side.
-  for (const auto& file : files) {
-    decoding.pictures.push_back(std::async(kDecodeLaunch, DecodeUnlessOwnTexture, file));
+  // Decoding is most of the start-up cost of the art: the pictures decode side by side, on a few
+  // threads, so that opening the window meanwhile keeps a core to itself.
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+  for (size_t first = 0; first < std::min(threads, files.size()); ++first) {
+    decoding.pictures.push_back(std::async(kDecodeLaunch, [files, first, threads] {
+      std::vector<Image> share;
+      for (size_t i = first; i < files.size(); i += threads) {
+        share.push_back(DecodeUnlessOwnTexture(files[i]));
+      }
+      return share;
+    }));
   }
   return decoding;
 }
 
 bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   std::vector<Image> images;
-  for (auto& pending : decoding.pictures) {
-    Image image = pending.get();
-    if (!image.failure.empty()) {
-      engine::Debug::LogError(image.failure);
-    } else if (image.pixels.empty()) {
-      deferred_[image.name] = {image.file, {}};
-    } else {
-      images.push_back(std::move(image));
+  for (auto& share : decoding.pictures) {
+    for (Image& image : share.get()) {
+      if (!image.failure.empty()) {
+        engine::Debug::LogError(image.failure);
+      } else if (image.pixels.empty()) {
+        deferred_[image.name] = {image.file, {}};
+      } else {
+        images.push_back(std::move(image));
+      }
     }
   }
   if (!decoding.failure.empty()) engine::Debug::LogError(decoding.failure);

@@ -51,7 +51,7 @@ class SpriteAtlas {
   struct Decoding {
     std::filesystem::path directory;
     std::string failure;  // why the folder could not be listed, if it could not
-    std::vector<std::future<Picture>> pictures;
+    std::vector<std::future<std::vector<Picture>>> pictures;  // a share of them per thread
   };
 
   ~SpriteAtlas();
