@@ -202,8 +202,7 @@ uniform vec3 uFogColor;
 void main() {
   float alpha = vColor.a;
   if (vParams.x > 0.5) alpha *= smoothstep(1.0, 0.15, length(vCorner));
-  float visible = vVisible;
-  vec3 color = vParams.y > 0.5 ? vColor.rgb * visible : mix(uFogColor, vColor.rgb, visible);
+  vec3 color = vParams.y > 0.5 ? vColor.rgb * vVisible : mix(uFogColor, vColor.rgb, vVisible);
   // Premultiplied: additive quads leave the destination's coverage alone.
   fragColor = vec4(color * alpha, vParams.y > 0.5 ? 0.0 : alpha);
 }

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -110,12 +111,6 @@ Image DecodeUnlessOwnTexture(const std::filesystem::path& file) {
   return Decode(file);
 }
 
-int PowerOfTwoAtLeast(int n) {
-  int power = 1;
-  while (power < n) power *= 2;
-  return power;
-}
-
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
@@ -207,7 +202,8 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
     const glm::ivec2 at = Room(image.width, image.height, &page);
     places.emplace_back(page, at);
   }
-  pages_.back().height = PowerOfTwoAtLeast(pages_.back().pen.y + pages_.back().shelf);
+  Page& last = pages_.back();
+  last.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(last.pen.y + last.shelf)));
   for (Page& page : pages_) page.texture = CreateTexture(kPageSize, page.height);
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
