@@ -3,7 +3,7 @@
 #include "car/CarInfo.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "progression/UiController.h"
+#include "home/UiController.h"
 
 namespace tl {
 

@@ -2,13 +2,13 @@
 
 #include "drift/Coin.h"
 #include "drift/DriftCarController.h"
+#include "economy/Money.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/Money.h"
 #include "shared/AssetPath.h"
 #include "shared/AssetProvider.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "car/CarModel.h"
-#include "drag/ModelLoader.h"
 #include "drift/DriftCarController.h"
-#include "drift/DriftEnvironment.h"
 #include "drift/DriftReward.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
-#include "progression/CarTuningService.h"
+#include "home/CarTuningService.h"
+#include "shared/DriftEnvironment.h"
+#include "shared/ModelLoader.h"
 #include "shared/RenderingSettings.h"
 
 namespace tl {

@@ -4,7 +4,7 @@
 
 #include "drift/DriftCarController.h"
 #include "engine/Mathf.h"
-#include "progression/UiController.h"
+#include "home/UiController.h"
 
 namespace tl {
 

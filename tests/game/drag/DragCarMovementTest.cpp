@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "DragTestScene.h"
+#include "economy/NitroHandler.h"
 #include "engine/Time.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "progression/NitroHandler.h"
 #include "shared/UiTap.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
-#include "drag/DragEnvironment.h"
-#include "drag/ModelLoader.h"
+#include "economy/LeagueControlService.h"
 #include "engine/ContentError.h"
-#include "game/progression/RaceGame.h"
-#include "progression/LeagueControlService.h"
-#include "progression/UiController.h"
-#include "screens/LoadingScreenService.h"
+#include "game/home/RaceGame.h"
+#include "home/UiController.h"
+#include "shared/DragEnvironment.h"
+#include "shared/LoadingScreenService.h"
+#include "shared/ModelLoader.h"
 
 namespace {
 
