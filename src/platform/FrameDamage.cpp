@@ -13,10 +13,6 @@ constexpr size_t kMostRects = 8;
 // becomes a few rectangles that follow it, not one box round all of it.
 constexpr int kTile = 32;
 
-FrameDamage::Rect Union(const FrameDamage::Rect& a, const FrameDamage::Rect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 auto Order(const FrameDamage::Rect& r) { return std::tie(r.x0, r.y0, r.x1, r.y1); }
 
 }  // namespace
@@ -144,7 +140,7 @@ void FrameDamage::Merge() {
     for (size_t a = 0; a < rects.size(); ++a) {
       for (size_t b = a + 1; b < rects.size(); ++b) {
         const long long growth =
-            Union(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+            rects[a].United(rects[b]).area() - rects[a].area() - rects[b].area();
         if (bestGrowth < 0 || growth < bestGrowth) {
           bestGrowth = growth;
           bestA = a;
@@ -152,7 +148,7 @@ void FrameDamage::Merge() {
         }
       }
     }
-    rects[bestA] = Union(rects[bestA], rects[bestB]);
+    rects[bestA] = rects[bestA].United(rects[bestB]);
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
   }
   changed_.clear();

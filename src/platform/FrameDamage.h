@@ -28,6 +28,14 @@ class FrameDamage {
 
     bool empty() const { return x0 >= x1 || y0 >= y1; }
     long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    // The smallest rectangle holding both (an empty one holds nothing).
+    Rect United(const Rect& o) const {
+      if (empty()) return o;
+      if (o.empty()) return *this;
+      return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1,
+              y1 > o.y1 ? y1 : o.y1};
+    }
+    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     friend bool operator==(const Rect&, const Rect&) = default;
   };
 

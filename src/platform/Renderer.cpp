@@ -23,7 +23,7 @@ std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths,
 
 void Renderer::DrawArea(const Viewport& viewport, const FrameDamage::Rect& area) {
   scene_.Draw(viewport, area);
-  ui_.Draw(viewport);
+  ui_.Draw(viewport, area);
   redrawnPixels_ += area.area();
 }
 

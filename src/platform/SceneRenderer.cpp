@@ -104,8 +104,7 @@ void SceneRenderer::SetLightUniforms(GlProgram& program) {
 }
 
 void SceneRenderer::DrawSky(const Viewport& viewport, const FrameDamage::Rect& area) {
-  const auto runs = coveredRows_.UncoveredRuns();
-  if (runs.empty()) return;
+  if (skyRuns_.empty()) return;
   skyProgram_.Use();
   glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(glm::inverse(frame_.viewProjection)));
@@ -119,7 +118,7 @@ void SceneRenderer::DrawSky(const Viewport& viewport, const FrameDamage::Rect& a
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao_);
-  for (const auto& [row, count] : runs) {
+  for (const auto& [row, count] : skyRuns_) {
     const int from = std::max(row, area.y0), to = std::min(row + count, area.y1);
     if (from >= to) continue;
     glScissor(viewport.x + area.x0, viewport.y + from, area.x1 - area.x0, to - from);
@@ -193,13 +192,13 @@ SceneRenderer::MeshDraw SceneRenderer::PrepareMesh(const std::shared_ptr<const e
                 glm::transpose(glm::inverse(glm::mat3(model))),
                 ValuesOf(material),
                 static_cast<GLenum>(material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA),
-                glm::determinant(glm::mat3(model)) < 0};
+                glm::determinant(glm::mat3(model)) < 0,
+                ScreenRectOfBox(model, entry.boundsMin, entry.boundsMax)};
   FrameDamage::Hash key;
   key.Add(entry.identity).Add(model).Add(draw.material).Add(draw.blendTo).Add(opaque);
   // A mesh edited as it is drawn is the same thing from frame to frame; its edits say where it
   // changed. Its box would grow with every edit.
-  damage.Add(key.value(), entry.edited ? damage.frame()
-                                       : ScreenRectOfBox(model, entry.boundsMin, entry.boundsMax));
+  damage.Add(key.value(), entry.edited ? damage.frame() : draw.bounds);
   for (size_t i = 0; i + 1 < entry.changedBoxes.size(); i += 2) {
     damage.AddChanged(ScreenRectOfBox(model, entry.changedBoxes[i], entry.changedBoxes[i + 1]));
   }
@@ -207,7 +206,8 @@ SceneRenderer::MeshDraw SceneRenderer::PrepareMesh(const std::shared_ptr<const e
   return draw;
 }
 
-void SceneRenderer::DrawMesh(const MeshDraw& draw) {
+void SceneRenderer::DrawMesh(const MeshDraw& draw, const FrameDamage::Rect& area) {
+  if (!draw.bounds.Overlaps(area)) return;
   const MaterialValues& m = draw.material;
   GlProgram& program = meshPrograms_[m.model];
   if (meshProgram_ != &program) program.Use();
@@ -300,7 +300,7 @@ void SceneRenderer::AddParticles(const engine::ParticleSystem& system, glm::vec3
   }
 }
 
-void SceneRenderer::ReportQuads(size_t first, size_t verticesEach, FrameDamage& damage) const {
+void SceneRenderer::ReportQuads(size_t first, size_t verticesEach, FrameDamage& damage) {
   std::vector<glm::vec3> corners;
   for (size_t from = first; from < quads_.size(); from += verticesEach) {
     const size_t count = std::min(verticesEach, quads_.size() - from);
@@ -308,7 +308,10 @@ void SceneRenderer::ReportQuads(size_t first, size_t verticesEach, FrameDamage& 
     key.AddBytes(&quads_[from], count * sizeof(QuadVertex));
     corners.clear();
     for (size_t i = from; i < from + count; ++i) corners.push_back(quads_[i].position);
-    damage.Add(key.value(), ScreenRect(frame_.viewProjection, corners.data(), corners.size()));
+    const FrameDamage::Rect bounds =
+        ScreenRect(frame_.viewProjection, corners.data(), corners.size());
+    damage.Add(key.value(), bounds);
+    quadBounds_ = quadBounds_.United(bounds);
   }
 }
 
@@ -334,6 +337,8 @@ void SceneRenderer::Prepare(const engine::World& world, const Viewport& viewport
   trails_.clear();
   particles_.clear();
   quads_.clear();
+  quadBounds_ = {};
+  skyRuns_.clear();
   opaqueDraws_.clear();
   skidDraws_.clear();
   blendedDraws_.clear();
@@ -405,6 +410,7 @@ void SceneRenderer::Prepare(const engine::World& world, const Viewport& viewport
     // Each puff on its own, so a spreading cloud is redrawn where its puffs are.
     ReportQuads(first, kQuadVertices, damage);
   }
+  skyRuns_ = coveredRows_.UncoveredRuns();
   UploadQuads();
   for (GlProgram& program : meshPrograms_) {
     SetFrameUniforms(program);
@@ -429,7 +435,7 @@ void SceneRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   meshProgram_ = nullptr;
-  for (const MeshDraw& draw : opaqueDraws_) DrawMesh(draw);
+  for (const MeshDraw& draw : opaqueDraws_) DrawMesh(draw, area);
   DrawSky(viewport, area);
   meshProgram_ = nullptr;  // the sky's program is current now
 
@@ -439,14 +445,14 @@ void SceneRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
-  for (const MeshDraw& draw : skidDraws_) DrawMesh(draw);
+  for (const MeshDraw& draw : skidDraws_) DrawMesh(draw, area);
   glDisable(GL_POLYGON_OFFSET_FILL);
   for (const MeshDraw& draw : blendedDraws_) {
     glBlendFunc(GL_SRC_ALPHA, draw.blendTo);
-    DrawMesh(draw);
+    DrawMesh(draw, area);
   }
 
-  if (!quads_.empty()) {
+  if (!quads_.empty() && quadBounds_.Overlaps(area)) {
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     quadProgram_.Use();

@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CoveredRows.h"
@@ -95,6 +96,8 @@ class SceneRenderer {
     MaterialValues material;
     GLenum blendTo;  // the destination factor when blended
     bool mirrored;
+    // The pixels it can touch: a pass over an area outside them skips it.
+    FrameDamage::Rect bounds;
   };
   struct QuadVertex {
     glm::vec3 position;
@@ -117,9 +120,9 @@ class SceneRenderer {
                                size_t count) const;
   FrameDamage::Rect ScreenRectOfBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high) const;
   // Reports the quad vertices added since `first`, each `verticesEach` of them as one thing.
-  void ReportQuads(size_t first, size_t verticesEach, FrameDamage& damage) const;
+  void ReportQuads(size_t first, size_t verticesEach, FrameDamage& damage);
   void DrawSky(const Viewport& viewport, const FrameDamage::Rect& area);
-  void DrawMesh(const MeshDraw& draw);
+  void DrawMesh(const MeshDraw& draw, const FrameDamage::Rect& area);
   void AddQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 color, bool soft,
                bool additive);
   void AddBlobShadow(const engine::MeshRenderer& renderer);
@@ -149,6 +152,8 @@ class SceneRenderer {
   std::vector<const engine::TrailRenderer*> trails_;
   std::vector<const engine::ParticleSystem*> particles_;
   std::vector<QuadVertex> quads_;
+  FrameDamage::Rect quadBounds_;
+  std::vector<std::pair<int, int>> skyRuns_;  // CoveredRows::UncoveredRuns of the frame
   std::vector<MeshDraw> opaqueDraws_;
   std::vector<MeshDraw> skidDraws_;
   std::vector<MeshDraw> blendedDraws_;

@@ -109,12 +109,13 @@ void UiRenderer::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) 
 
 void UiRenderer::EndBatch() {
   if (vertices_.size() > batchStart_) {
-    batches_.push_back({texture_, batchStart_, vertices_.size() - batchStart_});
+    batches_.push_back({texture_, batchStart_, vertices_.size() - batchStart_, batchBounds_});
   }
   batchStart_ = vertices_.size();
+  batchBounds_ = {};
 }
 
-void UiRenderer::Report(size_t first, FrameDamage& damage) const {
+void UiRenderer::Report(size_t first, FrameDamage& damage) {
   if (first == vertices_.size()) return;
   FrameDamage::Hash key;
   key.Add(texture_).AddBytes(&vertices_[first], (vertices_.size() - first) * sizeof(Vertex));
@@ -125,8 +126,10 @@ void UiRenderer::Report(size_t first, FrameDamage& damage) const {
   }
   // A pixel past every side, and no int overflow for a graphic far off the canvas.
   const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
-  damage.Add(key.value(), {pixel(std::floor(low.x) - 1), pixel(std::floor(low.y) - 1),
-                           pixel(std::ceil(high.x) + 1), pixel(std::ceil(high.y) + 1)});
+  const FrameDamage::Rect bounds{pixel(std::floor(low.x) - 1), pixel(std::floor(low.y) - 1),
+                                 pixel(std::ceil(high.x) + 1), pixel(std::ceil(high.y) + 1)};
+  damage.Add(key.value(), bounds);
+  batchBounds_ = batchBounds_.United(bounds);
 }
 
 void UiRenderer::DrawImage(const Image& image, float scale) {
@@ -358,6 +361,7 @@ void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
   vertices_.clear();
   batches_.clear();
   batchStart_ = 0;
+  batchBounds_ = {};
   for (const engine::ui::Canvas* canvas : engine::ui::Canvas::ActiveCanvases(world)) {
     if (!canvas->isActiveAndEnabled()) continue;
     const float scale = canvas->scaleFactor();
@@ -389,7 +393,7 @@ void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
   glUniform1i(program_.Uniform("uTexture"), 0);
 }
 
-void UiRenderer::Draw(const Viewport& viewport) {
+void UiRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area) {
   if (batches_.empty()) return;
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glDisable(GL_DEPTH_TEST);
@@ -400,6 +404,7 @@ void UiRenderer::Draw(const Viewport& viewport) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   for (const Batch& batch : batches_) {
+    if (!batch.bounds.Overlaps(area)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     ++drawCalls_;

@@ -57,8 +57,9 @@ class UiRenderer {
   // Lays out the world's canvases for a frame of the viewport's size and reports each graphic,
   // by what it draws, to `damage`.
   void Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage);
-  // Draws the prepared canvases over the bound framebuffer (the scissor rectangle set).
-  void Draw(const Viewport& viewport);
+  // Draws the prepared canvases over the bound framebuffer where they can touch `area` (pixels
+  // of the viewport, the scissor rectangle set).
+  void Draw(const Viewport& viewport, const FrameDamage::Rect& area);
   int drawCalls() const { return drawCalls_; }
   SpriteAtlas& sprites() { return sprites_; }
 
@@ -73,6 +74,7 @@ class UiRenderer {
     GLuint texture;
     size_t first;
     size_t count;
+    FrameDamage::Rect bounds;  // the pixels its graphics can touch
   };
 
   void DrawImage(const engine::ui::Image& image, float scale);
@@ -86,7 +88,7 @@ class UiRenderer {
   // Ends the batch of the current texture.
   void EndBatch();
   // Reports the vertices added since `first` as one graphic.
-  void Report(size_t first, FrameDamage& damage) const;
+  void Report(size_t first, FrameDamage& damage);
 
   GlProgram program_;
   SpriteAtlas sprites_;
@@ -99,6 +101,7 @@ class UiRenderer {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   size_t batchStart_ = 0;
+  FrameDamage::Rect batchBounds_;
   std::vector<engine::ui::Graphic*> graphics_;
 };
 
