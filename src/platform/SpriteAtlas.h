@@ -9,6 +9,9 @@
 //      holds them
 //  [x] each sprite knows which parts of it show anything, so a mostly clear overlay (speed
 //      lines, the nitro frame) costs the rasteriser only its visible parts
+//  [x] art at the size it is shown: in a window of half the canvas or less every picture is
+//      decoded at half its size (2 x 2 texels averaged, weighted by their opacity), a quarter of
+//      the texture memory
 //  [x] a missing or unreadable sprite is reported once by name and drawn as a plain tinted
 //      rectangle (the white texel every atlas keeps)
 #pragma once
@@ -29,8 +32,8 @@ class SpriteAtlas {
  public:
   struct Sprite {
     GLuint texture;
-    glm::vec4 uv;  // u0, v0, u1, v1 (v0 at the top of the image)
-    glm::ivec2 size;
+    glm::vec4 uv;     // u0, v0, u1, v1 (v0 at the top of the image)
+    glm::ivec2 size;  // of the picture as drawn in the art, whatever size it was decoded at
     // The rectangles of the picture where linear filtering can reach a texel that is not fully
     // clear, as (x0, y0, x1, y1) fractions of it with y up from the bottom; what lies outside
     // them draws nothing. Never empty.
@@ -41,8 +44,9 @@ class SpriteAtlas {
   struct Picture {
     std::string name;
     std::filesystem::path file;
-    int width = 0;
+    int width = 0;  // of its pixels
     int height = 0;
+    glm::ivec2 artSize{0};              // before shrinking
     std::vector<unsigned char> pixels;  // RGBA rows from the top; none yet for a deferred one
     std::vector<glm::vec4> shown;       // see Sprite::shown
     std::string failure;                // why it could not be read, if it could not
@@ -50,13 +54,18 @@ class SpriteAtlas {
   // The pictures of an art folder, decoding.
   struct Decoding {
     std::filesystem::path directory;
+    int shrink = 1;       // each side decoded at 1 / shrink
     std::string failure;  // why the folder could not be listed, if it could not
     std::vector<std::future<std::vector<Picture>>> pictures;  // a share of them per thread
   };
 
   ~SpriteAtlas();
-  // Starts decoding every PNG in `directory`; needs no GL context.
-  static Decoding StartDecoding(const std::filesystem::path& directory);
+  // Starts decoding every PNG in `directory`; needs no GL context. `shrink` 2 decodes each
+  // picture at half its size on each side (for a window of half the canvas or less).
+  static Decoding StartDecoding(const std::filesystem::path& directory, int shrink = 1);
+  // How much to shrink the art for a window of `width` x `height`: 2 when the UI's canvas is
+  // drawn at half its size or less there, else 1.
+  static int ShrinkFor(int width, int height);
   // Packs the decoded pictures (none is fine); false with `error` only when GL fails.
   bool Load(Decoding decoding, std::string* error);
   // Starts reading a picture that is read on first use, when an image showing it becomes active
@@ -79,6 +88,7 @@ class SpriteAtlas {
   // A picture with a texture of its own, not read yet.
   struct Deferred {
     std::filesystem::path file;
+    int shrink;
     std::future<Picture> reading;  // empty until Prepare or Find starts it
   };
 
