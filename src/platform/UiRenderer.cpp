@@ -37,8 +37,11 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
+// The glyph atlas holds only coverage, in red: its letters are white.
+uniform bool uCoverage;
 void main() {
-  vec4 c = texture(uTexture, vUv) * vColor;
+  vec4 t = texture(uTexture, vUv);
+  vec4 c = (uCoverage ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
   fragColor = vec4(c.rgb * c.a, c.a);
 }
 )";
@@ -406,6 +409,7 @@ void UiRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area) {
   for (const Batch& batch : batches_) {
     if (!batch.bounds.Overlaps(area)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glUniform1i(program_.Uniform("uCoverage"), batch.texture == glyphs_.texture() ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     ++drawCalls_;
   }
