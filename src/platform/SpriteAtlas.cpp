@@ -148,9 +148,7 @@ Image DecodeUnlessOwnTexture(const std::filesystem::path& file, int shrink) {
 
 SpriteAtlas::~SpriteAtlas() {
   for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
-  if (!ownTextures_.empty()) {
-    glDeleteTextures(static_cast<GLsizei>(ownTextures_.size()), ownTextures_.data());
-  }
+  for (const auto& [name, owned] : owned_) glDeleteTextures(1, &sprites_.at(name).texture);
 }
 
 GLuint SpriteAtlas::CreateTexture(int width, int height) {
@@ -275,14 +273,14 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   return true;
 }
 
-void SpriteAtlas::AddOwnTexture(Picture picture) {
+void SpriteAtlas::AddOwnTexture(Picture picture, int shrink) {
   if (!picture.failure.empty()) {
     engine::Debug::LogError(picture.failure);
     reported_.insert(picture.name);
     return;
   }
   const GLuint texture = CreateTexture(picture.width, picture.height);
-  ownTextures_.push_back(texture);
+  owned_[picture.name] = {picture.file, shrink, true};
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.pixels.data());
@@ -293,6 +291,7 @@ void SpriteAtlas::AddOwnTexture(Picture picture) {
 }
 
 void SpriteAtlas::Read(const std::string& name, bool wait) {
+  if (auto owned = owned_.find(name); owned != owned_.end()) owned->second.used = true;
   auto it = deferred_.find(name);
   if (it == deferred_.end()) return;
   std::future<Picture>& reading = it->second.reading;
@@ -303,8 +302,24 @@ void SpriteAtlas::Read(const std::string& name, bool wait) {
   // build decodes it here and now.)
   if (!wait && reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
   Picture picture = reading.get();
+  const int shrink = it->second.shrink;
   deferred_.erase(it);
-  AddOwnTexture(std::move(picture));
+  AddOwnTexture(std::move(picture), shrink);
+}
+
+void SpriteAtlas::ReleaseUnused() {
+  for (auto it = owned_.begin(); it != owned_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+      continue;
+    }
+    const auto sprite = sprites_.find(it->first);
+    glDeleteTextures(1, &sprite->second.texture);
+    sprites_.erase(sprite);
+    deferred_[it->first] = {it->second.file, it->second.shrink, {}};
+    it = owned_.erase(it);
+  }
 }
 
 void SpriteAtlas::Prepare(const std::string& name) { Read(name, false); }

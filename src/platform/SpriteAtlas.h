@@ -6,7 +6,7 @@
 //      sprites draws with few texture switches
 //  [x] full-screen pictures (a side over 1024) get a texture of their own, read only once an image
 //      that shows them is active (the race overlays while a race is on), so the home screen never
-//      holds them
+//      holds them, and let go of on the first frame no active image shows them (the race's end)
 //  [x] each sprite knows which parts of it show anything, so a mostly clear overlay (speed
 //      lines, the nitro frame) costs the rasteriser only its visible parts
 //  [x] art at the size it is shown: in a window of half the canvas or less every picture is
@@ -74,6 +74,9 @@ class SpriteAtlas {
   // The sprite, or the white texel (after one message naming the missing sprite). A picture read
   // on first use is waited for here, if Prepare has not taken it on yet.
   const Sprite& Find(const std::string& name);
+  // Frees the textures of their own that no Prepare or Find asked for since the last call; they
+  // are read again on their next use. Once a frame, after the UI is laid out.
+  void ReleaseUnused();
   bool Has(const std::string& name) const {
     return sprites_.count(name) > 0 || deferred_.count(name) > 0;
   }
@@ -91,19 +94,25 @@ class SpriteAtlas {
     int shrink;
     std::future<Picture> reading;  // empty until Prepare or Find starts it
   };
+  // A picture with a texture of its own, read.
+  struct Owned {
+    std::filesystem::path file;
+    int shrink;
+    bool used;  // since the last ReleaseUnused
+  };
 
   static GLuint CreateTexture(int width, int height);
   // Room for a picture on the last page (a new page when it is full), before any page texture
   // exists.
   glm::ivec2 Room(int width, int height, size_t* page);
-  // Gives the picture its own texture, or reports why it has none.
-  void AddOwnTexture(Picture picture);
+  // Gives the picture (decoded at 1 / shrink) its own texture, or reports why it has none.
+  void AddOwnTexture(Picture picture, int shrink);
   // Starts reading `name` if it is a deferred picture not begun; takes it on once read, waiting
   // for it when `wait`.
   void Read(const std::string& name, bool wait);
 
   std::vector<Page> pages_;
-  std::vector<GLuint> ownTextures_;
+  std::unordered_map<std::string, Owned> owned_;
   std::unordered_map<std::string, Deferred> deferred_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_set<std::string> reported_;

@@ -381,6 +381,8 @@ void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
     }
   }
   EndBatch();
+  // The race overlays go once the race is over.
+  sprites_.ReleaseUnused();
   if (vertices_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = vertices_.size() * sizeof(Vertex);
