@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/Debug.h"
 
