@@ -45,7 +45,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
       Renderer::Create(frontEnd->window_->isGles(), options.paths, std::move(sprites), error);
   if (!frontEnd->renderer_) return nullptr;
   frontEnd->wantsSound_ = options.audio;
+  engine::Clipboard::Use(&frontEnd->clipboard_);
   return frontEnd;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (&engine::Clipboard::Current() == &clipboard_) engine::Clipboard::Use(nullptr);
 }
 
 void WindowFrontEnd::OpenSound() {
