@@ -8,7 +8,6 @@
 #include "economy/LeagueControlService.h"
 #include "economy/LevelPanelSwitcher.h"
 #include "economy/Money.h"
-#include "engine/SaveCode.h"
 #include "shared/FloatToUiExtension.h"
 
 namespace tl {
@@ -34,13 +33,29 @@ std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
 
 }  // namespace
 
+const engine::SaveCode& ProgressTransfer::Code() {
+  // The words of the keys the game writes, in an order that is part of the code: words may be
+  // added at the end, never removed or moved, or codes already written would read as other keys.
+  // A key with a word not listed still travels, its word spelled out in the code.
+  static const engine::SaveCode code({
+      "is",      "Tutorial", "After",    "Before",  "First",    "Change",  "League",   "1",
+      "2",       "3",        "Buy",      "Tuning",  "Win",      "About",   "Next",     "Race",
+      "Start",   "Game",     "Hand",     "Window",  "Gear",     "Lose",    "Earn",     "Money",
+      "Fix",     "Car",      "Complete", "Upgrade", "Accepted", "Concent", "Audio",    "Vibro",
+      "Unit",    "State",    "Current",  "Level",   "Ui",       "Is",      "Open",     "Power",
+      "Income",  "Tire",     "Cost",     "Value",   "Max",      "Speed",   "Circular", "Movement",
+      "Rookie",  "Silver",   "Gold",     "Base",    "Color",    "Bumpers", "Hood",     "Tires",
+      "Spoiler", "Air",      "Vent",     "Neon",    "Sponsor",  "money",   "Nitro",    "Count",
+      "Virtual", "Amount",   "played",   "Time",    "Last",     "Player",  "Torque",
+  });
+  return code;
+}
+
 ProgressTransfer::ProgressTransfer(engine::Preferences& store, fs::path dataDir,
                                    std::vector<std::string> leagueNames)
     : store_(store), dataDir_(std::move(dataDir)), leagueNames_(std::move(leagueNames)) {}
 
-std::string ProgressTransfer::Export() const {
-  return engine::SaveCode::Encode(store_.AllValues());
-}
+std::string ProgressTransfer::Export() const { return Code().Encode(store_.AllValues()); }
 
 ProgressTransfer::Summary ProgressTransfer::Summarise(
     const engine::Preferences::Values& values) const {
@@ -90,7 +105,7 @@ std::optional<std::string> ProgressTransfer::CheckRanges(
 
 ProgressTransfer::Inspected ProgressTransfer::Inspect(std::string_view code) const {
   Inspected inspected;
-  auto decoded = engine::SaveCode::Decode(code);
+  auto decoded = Code().Decode(code);
   if (auto* refusal = std::get_if<engine::SaveCode::Refusal>(&decoded)) {
     inspected.problem = refusal->reason;
     return inspected;
@@ -149,7 +164,7 @@ bool ProgressTransfer::Undo(std::string& problem) {
     problem = "there is no replaced progress to put back in " + KeptAsidePath().string();
     return false;
   }
-  auto decoded = engine::SaveCode::Decode(text.str());
+  auto decoded = Code().Decode(text.str());
   if (auto* refusal = std::get_if<engine::SaveCode::Refusal>(&decoded)) {
     problem = KeptAsidePath().string() + " is " + refusal->reason;
     return false;

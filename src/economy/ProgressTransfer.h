@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Preferences.h"
+#include "engine/SaveCode.h"
 
 namespace tl {
 
@@ -32,6 +33,9 @@ class ProgressTransfer {
     Summary summary;
     std::string problem;
   };
+
+  // The save code of this game: its key words known, so that a code holds only the rest.
+  static const engine::SaveCode& Code();
 
   // `leagueNames`: the authored leagues in order, for the summary and the range checks.
   ProgressTransfer(engine::Preferences& store, std::filesystem::path dataDir,

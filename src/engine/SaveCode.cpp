@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "engine/Check.h"
@@ -96,10 +97,11 @@ class Reader {
 
 // --- entries ------------------------------------------------------------------------------
 // Keys are cut into words (a capital and the small letters after it, a run of digits, any other
-// byte alone), each word stored once, and every key written as the words it shares with the key
-// before it (in key order) and the indices of the rest: "PowerCostRookie" after
-// "PowerCostGold" is one shared-word count and one index. The layout: the word count and each
-// word (length, bytes); the key count and each key (shared words, then the other words' count
+// byte alone). The known words come first in the word list, then each other word, stored once;
+// every key is written as the words it shares with the key before it (in key order) and the
+// indices of the rest: "PowerCostRookie" after "PowerCostGold" is one shared-word count and one
+// index. The layout: the count of other words and each of them (length, bytes); the key count and
+// each key (shared words, then the other words' count
 // and the value's type in one varint, the words' indices, the value).
 
 using Words = std::vector<std::string>;
@@ -158,19 +160,20 @@ void PutValue(Bytes& out, Packed type, const Preferences::Value& value) {
   }
 }
 
-Bytes Pack(const Preferences::Values& values) {
+Bytes Pack(const Preferences::Values& values, const Words& knownWords) {
   std::vector<Words> keys;
-  Words table;
   std::map<std::string, size_t, std::less<>> index;
+  for (const std::string& word : knownWords) index.emplace(word, index.size());
+  Words others;
   for (const auto& entry : values) {
     keys.push_back(Split(entry.first));
     for (const std::string& word : keys.back()) {
-      if (index.emplace(word, table.size()).second) table.push_back(word);
+      if (index.emplace(word, index.size()).second) others.push_back(word);
     }
   }
   Bytes out;
-  PutVarint(out, table.size());
-  for (const std::string& word : table) {
+  PutVarint(out, others.size());
+  for (const std::string& word : others) {
     PutVarint(out, word.size());
     out.insert(out.end(), word.begin(), word.end());
   }
@@ -195,7 +198,7 @@ Bytes Pack(const Preferences::Values& values) {
   return out;
 }
 
-Preferences::Values Unpack(const Bytes& bytes) {
+Preferences::Values Unpack(const Bytes& bytes, const Words& knownWords) {
   Reader in(bytes.data(), bytes.size());
   // Each count is checked against the bytes left, so a crafted code cannot ask for more words,
   // keys or key text than it could hold.
@@ -204,12 +207,12 @@ Preferences::Values Unpack(const Bytes& bytes) {
     if (n > bytes.size()) throw Damaged(std::string("it claims more ") + what + " than it holds");
     return static_cast<size_t>(n);
   };
-  Words table(count("words"));
-  for (std::string& word : table) {
+  Words table = knownWords;
+  for (size_t others = count("words"); others > 0; --others) {
     const size_t size = count("letters");
     if (size == 0) throw Damaged("a key word in it is empty");
     const auto* text = in.Take(size);
-    word.assign(reinterpret_cast<const char*>(text), size);
+    table.emplace_back(reinterpret_cast<const char*>(text), size);
   }
   Preferences::Values values;
   const size_t keyCount = count("keys");
@@ -373,8 +376,16 @@ std::optional<std::uint32_t> SymbolOf(char c) {
 
 }  // namespace
 
-std::string SaveCode::Encode(const Preferences::Values& values) {
-  const Bytes packed = Pack(values);
+SaveCode::SaveCode(std::vector<std::string> knownWords) : knownWords_(std::move(knownWords)) {
+  std::set<std::string_view> seen;
+  for (const std::string& word : knownWords_) {
+    TORQUE_CHECK(Split(word).size() == 1, "a known word is one word of a key");
+    TORQUE_CHECK(seen.insert(word).second, "a known word is listed once");
+  }
+}
+
+std::string SaveCode::Encode(const Preferences::Values& values) const {
+  const Bytes packed = Pack(values, knownWords_);
   TORQUE_CHECK(packed.size() <= kMaxUnpackedBytes, "a store the game wrote fits in a save code");
   const Bytes compressed = Compress(packed);
   Bytes frame(kMagic.begin(), kMagic.end());
@@ -390,7 +401,7 @@ std::string SaveCode::Encode(const Preferences::Values& values) {
   return ToText(frame);
 }
 
-SaveCode::Decoded SaveCode::Decode(std::string_view text) {
+SaveCode::Decoded SaveCode::Decode(std::string_view text) const {
   // Characters: spaces, line breaks and the group dashes are what mail and chat add or keep.
   std::vector<std::uint32_t> symbols;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -472,7 +483,8 @@ SaveCode::Decoded SaveCode::Decode(std::string_view text) {
     // Version 1 is the first layout: there is nothing older to upgrade yet. A later layout
     // reads older codes here and turns their keys into its own.
     return Unpack(Decompress(bytes.data() + header.position(), static_cast<size_t>(*compressedSize),
-                             static_cast<size_t>(*unpackedSize)));
+                             static_cast<size_t>(*unpackedSize)),
+                  knownWords_);
   } catch (const Damaged& e) {
     return Refusal{std::string("damaged: ") + e.what()};
   }

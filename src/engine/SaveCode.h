@@ -2,13 +2,13 @@
 // A whole preferences store as a short text a player can carry to another device: pasted into a
 // chat or an e-mail, or kept in a file.
 //
-// The store's entries (in key order: key, type, value) are packed with varints and compressed by
-// a small LZ77 of our own, which finds the repeated key words (league and part names, the
-// upgrade prefixes) without a dictionary that would tie the code to one version of the game's
-// keys. A frame of magic, code version, both lengths and a CRC-32 of everything before it holds
-// the result, written in Crockford's base32 (digits and capitals, no I, L, O or U) in groups of
-// five joined by dashes. Reading ignores case, spaces, line breaks and dashes, and takes O, I and
-// L for 0, 1 and 1, since those are what chat programs and hand copying change.
+// Keys are cut into words, each key written as the indices of its words; the words a game knows
+// it uses (given to the constructor, and fixed for a version of the code) cost nothing, any other
+// is stored once in the code. Values are packed with varints, and the whole is compressed by a
+// small LZ77 of our own. A frame of magic, code version, both lengths and a CRC-32 of everything
+// before it holds the result, written in Crockford's base32 (digits and capitals, no I, L, O or U)
+// in groups of five joined by dashes. Reading ignores case, spaces, line breaks and dashes, and
+// takes O, I and L for 0, 1 and 1, since those are what chat programs and hand copying change.
 //
 // Reading is strict: a character outside the alphabet, a code cut short or with extra text, a
 // checksum that does not match, a version newer than this game reads, or a value the store
@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/Preferences.h"
 
@@ -35,8 +36,15 @@ class SaveCode {
   };
   using Decoded = std::variant<Preferences::Values, Refusal>;
 
-  static std::string Encode(const Preferences::Values& values);
-  static Decoded Decode(std::string_view text);
+  // `knownWords`: words of the game's keys that need not be stored in each code. Codes are read
+  // only with the same list they were written with: a list, once codes exist, never changes.
+  explicit SaveCode(std::vector<std::string> knownWords);
+
+  std::string Encode(const Preferences::Values& values) const;
+  Decoded Decode(std::string_view text) const;
+
+ private:
+  std::vector<std::string> knownWords_;
 };
 
 }  // namespace engine

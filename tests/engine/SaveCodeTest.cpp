@@ -13,6 +13,8 @@ namespace {
 
 using Values = Preferences::Values;
 
+const SaveCode kCode({"Bought", "Rookie"});
+
 const Values& Sample() {
   static const Values values = {
       {"money", 12345.678f},
@@ -91,14 +93,14 @@ std::string Forged(std::vector<std::uint8_t> bytes) {
 
 TEST(SaveCode, EveryValueComesBackWithItsType) {
   for (const Values& values : {Sample(), Values{}}) {
-    const auto decoded = SaveCode::Decode(SaveCode::Encode(values));
+    const auto decoded = kCode.Decode(kCode.Encode(values));
     ASSERT_TRUE(std::holds_alternative<Values>(decoded)) << Reason(decoded);
     EXPECT_EQ(std::get<Values>(decoded), values);
   }
 }
 
 TEST(SaveCode, IsWrittenInGroupsOfFiveFromAnAlphabetThatSurvivesCopying) {
-  const std::string code = SaveCode::Encode(Sample());
+  const std::string code = kCode.Encode(Sample());
   for (size_t i = 0; i < code.size(); ++i) {
     if (i % 6 == 5) {
       EXPECT_EQ(code[i], '-') << i;
@@ -116,11 +118,13 @@ TEST(SaveCode, IsWrittenInGroupsOfFiveFromAnAlphabetThatSurvivesCopying) {
   }
   size_t keyCharacters = 0;
   for (const auto& [key, value] : many) keyCharacters += key.size();
-  EXPECT_LT(SaveCode::Encode(many).size(), keyCharacters / 2);
+  EXPECT_LT(SaveCode({}).Encode(many).size(), keyCharacters / 2);
+  // Words the game knows are not stored at all.
+  EXPECT_LT(kCode.Encode(many).size() + 10, SaveCode({}).Encode(many).size());
 }
 
 TEST(SaveCode, ReadsWhatChatProgramsAndHandCopyingDoToIt) {
-  std::string code = SaveCode::Encode(Sample());
+  std::string code = kCode.Encode(Sample());
   std::string changed;
   for (size_t i = 0; i < code.size(); ++i) {
     char c = code[i];
@@ -130,18 +134,18 @@ TEST(SaveCode, ReadsWhatChatProgramsAndHandCopyingDoToIt) {
     if (i % 30 == 29) changed += "\r\n";
     if (i % 13 == 12) changed += ' ';
   }
-  const auto decoded = SaveCode::Decode(changed);
+  const auto decoded = kCode.Decode(changed);
   ASSERT_TRUE(std::holds_alternative<Values>(decoded)) << Reason(decoded);
   EXPECT_EQ(std::get<Values>(decoded), Sample());
 }
 
 TEST(SaveCode, ACodeWithAnyOneCharacterChangedIsRefused) {
-  const std::string code = SaveCode::Encode(Sample());
+  const std::string code = kCode.Encode(Sample());
   for (size_t i = 0; i < code.size(); ++i) {
     if (code[i] == '-') continue;
     std::string changed = code;
     changed[i] = code[i] == 'Z' ? 'Y' : kAlphabet[kAlphabet.find(code[i]) + 1];
-    const std::string reason = Reason(SaveCode::Decode(changed));
+    const std::string reason = Reason(kCode.Decode(changed));
     EXPECT_FALSE(reason.empty()) << "character " << i;
     // Past the magic, the lengths have a check of their own and the rest the whole code's.
     if (i > 3 && i + 2 < code.size()) {
@@ -151,17 +155,16 @@ TEST(SaveCode, ACodeWithAnyOneCharacterChangedIsRefused) {
 }
 
 TEST(SaveCode, ACodeCutShortOrRunningOnIsRefusedSayingSo) {
-  const std::string code = SaveCode::Encode(Sample());
+  const std::string code = kCode.Encode(Sample());
   for (size_t length = 1; length < code.size(); ++length) {
-    const std::string reason = Reason(SaveCode::Decode(code.substr(0, length)));
+    const std::string reason = Reason(kCode.Decode(code.substr(0, length)));
     EXPECT_FALSE(reason.empty()) << length;
     if (length > 6) {
       EXPECT_EQ(reason.rfind("cut short", 0), 0u) << length << ": " << reason;
     }
   }
-  EXPECT_EQ(Reason(SaveCode::Decode(code.substr(0, code.size() - 12))).rfind("cut short: ", 0), 0u);
-  EXPECT_NE(Reason(SaveCode::Decode(code + "-ABCDE")).find("too many at its end"),
-            std::string::npos);
+  EXPECT_EQ(Reason(kCode.Decode(code.substr(0, code.size() - 12))).rfind("cut short: ", 0), 0u);
+  EXPECT_NE(Reason(kCode.Decode(code + "-ABCDE")).find("too many at its end"), std::string::npos);
 }
 
 TEST(SaveCode, TextThatIsNoCodeIsRefusedNamingWhy) {
@@ -177,15 +180,15 @@ TEST(SaveCode, TextThatIsNoCodeIsRefusedNamingWhy) {
       {"ZZZZZ-ZZZZZ-ZZZZZ", "not a save code: it does not begin as one"},
   };
   for (const Case& c : cases) {
-    EXPECT_NE(Reason(SaveCode::Decode(c.text)).find(c.reason), std::string::npos)
-        << c.text << ": " << Reason(SaveCode::Decode(c.text));
+    EXPECT_NE(Reason(kCode.Decode(c.text)).find(c.reason), std::string::npos)
+        << c.text << ": " << Reason(kCode.Decode(c.text));
   }
 }
 
 TEST(SaveCode, ACodeFromANewerGameIsRefusedNamingItsVersion) {
-  auto bytes = Bytes(SaveCode::Encode(Sample()));
+  auto bytes = Bytes(kCode.Encode(Sample()));
   bytes[2] = SaveCode::kVersion + 1;
-  EXPECT_EQ(Reason(SaveCode::Decode(Forged(bytes))),
+  EXPECT_EQ(Reason(kCode.Decode(Forged(bytes))),
             "made by a newer version of the game (save code version 2; this one reads up to "
             "version 1): update the game to load it");
 }
@@ -193,12 +196,12 @@ TEST(SaveCode, ACodeFromANewerGameIsRefusedNamingItsVersion) {
 TEST(SaveCode, AValueTheStoreWouldCallDamagedIsRefused) {
   // 1.5f is stored as its four bytes, 00 00 C0 3F; the same exponent with the top bit set is
   // a NaN.
-  auto bytes = Bytes(SaveCode::Encode({{"money", 1.5f}}));
+  auto bytes = Bytes(kCode.Encode({{"money", 1.5f}}));
   const std::vector<std::uint8_t> onePointFive = {0x00, 0x00, 0xC0, 0x3F};
   const auto at = std::search(bytes.begin(), bytes.end(), onePointFive.begin(), onePointFive.end());
   ASSERT_NE(at, bytes.end());
   at[3] = 0x7F;
-  EXPECT_EQ(Reason(SaveCode::Decode(Forged(bytes))),
+  EXPECT_EQ(Reason(kCode.Decode(Forged(bytes))),
             "damaged: the value of \"money\" is not a finite number");
 }
 

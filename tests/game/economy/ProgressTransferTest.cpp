@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "economy/ProgressTransfer.h"
-#include "engine/SaveCode.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,7 +33,7 @@ TEST_F(Transfer, ACodeSaysWhatItHoldsAndReplacesTheWholeStoreThenTheUndoPutsItBa
   const Preferences::Values before = store->AllValues();
   EXPECT_FALSE(transfer.CanUndo());
 
-  const auto inspected = transfer.Inspect(engine::SaveCode::Encode(kOtherDevice));
+  const auto inspected = transfer.Inspect(ProgressTransfer::Code().Encode(kOtherDevice));
   ASSERT_TRUE(inspected.values) << inspected.problem;
   EXPECT_EQ(transfer.Describe(inspected.summary), "Silver league, level 9, money 2.5K");
   std::string problem;
@@ -67,7 +66,7 @@ TEST_F(Transfer, ValuesOutOfRangeAreRefusedNamingTheKeyAndChangeNothing) {
       {{{"CurrentLeague", 1.5f}}, "out of range: \"CurrentLeague\" is not a whole number"},
   };
   for (const Case& c : cases) {
-    const auto inspected = transfer.Inspect(engine::SaveCode::Encode(c.values));
+    const auto inspected = transfer.Inspect(ProgressTransfer::Code().Encode(c.values));
     EXPECT_FALSE(inspected.values);
     EXPECT_EQ(inspected.problem, c.problem);
   }
