@@ -35,22 +35,12 @@
 
 namespace {
 
-struct WebGame {
-  std::unique_ptr<tl::Game> game;
-  std::unique_ptr<platform::WindowFrontEnd> frontEnd;
-  platform::AnimationFramePacer pacer;
-  platform::ResolutionGovernor resolution;
-  WebClipboard clipboard;
-  double drawnScale = 1;
-  unsigned long long savedCommits = 0;
-};
-
 EM_JS(bool, CopyToPage, (const char* text),
       { return Module.torqueClipboard.copy(UTF8ToString(text)); });
 // The text in memory the caller frees, or null.
 EM_JS(char*, ReadFromPage, (), {
   var text = Module.torqueClipboard.read();
-  if (text == = null) return 0;
+  if (!text) return 0;
   var size = lengthBytesUTF8(text) + 1;
   var memory = _malloc(size);
   stringToUTF8(text, memory, size);
@@ -68,6 +58,16 @@ class WebClipboard : public engine::Clipboard {
     std::free(pasted);
     return text;
   }
+};
+
+struct WebGame {
+  std::unique_ptr<tl::Game> game;
+  std::unique_ptr<platform::WindowFrontEnd> frontEnd;
+  platform::AnimationFramePacer pacer;
+  platform::ResolutionGovernor resolution;
+  WebClipboard clipboard;
+  double drawnScale = 1;
+  unsigned long long savedCommits = 0;
 };
 
 // Lives as long as the page: main returns while the animation frames keep the game going.
