@@ -75,7 +75,11 @@ void LeagueControlService::LoadCarModel(bool withAnimation) {
   engine::Transform& car = _driftCarController->transform();
   engine::Tweens::Sequence()
       .Append(engine::DOScale(car, kShrunkCarScale, kChangeHalfSeconds))
-      .AppendCallback([this] { _driftRaceController->AsyncModelLoad(); })
+      .AppendCallback([this] {
+        _driftRaceController->AsyncModelLoad();
+        // The label was worked out when the league changed, against the car that was leaving.
+        _uiController->CalculateRaceChallengeState();
+      })
       .Append(engine::DOScale(car, 1.0f, kChangeHalfSeconds));
 }
 
@@ -84,10 +88,7 @@ void LeagueControlService::LoadEnvironment(bool withAnimation) {
     _driftRaceController->AsyncEnvironmentLoad();
     return;
   }
-  engine::Tweens::Sequence()
-      .Append(_uiController->FadeIn())
-      .AppendCallback([this] { _driftRaceController->AsyncEnvironmentLoad(); })
-      .Append(_uiController->FadeOut());
+  _uiController->FadeOver([this] { _driftRaceController->AsyncEnvironmentLoad(); });
 }
 
 void LeagueControlService::LoadNextLeague() {

@@ -17,6 +17,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,6 +109,7 @@ void UiController::Awake() {
   _panelBack = world().backAction().Add([this] { return CloseOpenPanel(); });
   _popUpBack = world().backAction().Add([this] { return HideOpenPopUp(); },
                                         engine::BackAction::kPopupPriority);
+  _raceBack = world().backAction().Add([this] { return HoldRace(); });
   // The speed lines rest at no strength until a race moves them.
   SetSpeedLineEffectToDefault();
 }
@@ -278,6 +280,10 @@ bool UiController::HideOpenPopUp() {
   return true;
 }
 
+bool UiController::HoldRace() const {
+  return dragPanel->activeSelf() && !endRaceScreen->gameObject().activeSelf();
+}
+
 void UiController::OpenTuningPanel() {
   _isTuningPanelOpen = true;
   _sdkEventHandler->ShowInterstitialAd("open_tuning");
@@ -329,9 +335,25 @@ engine::Tween UiController::FadeIn() {
 
 engine::Tween UiController::FadeOut() {
   _fade.Kill();
-  _fade = engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
+  _fade = ClearFade();
+  return _fade;
+}
+
+engine::Tween UiController::ClearFade() {
+  return engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
     Show(*loadEnvironmentImage, false);
   });
+}
+
+engine::Tween UiController::FadeOver(std::function<void()> change) {
+  Show(*loadEnvironmentImage, true);
+  _fade.Kill();
+  // The two fades are made here for the sequence alone: FadeIn and FadeOut would each stop the
+  // fade before them, the one just placed on the timeline.
+  _fade = engine::Tweens::Sequence()
+              .Append(engine::ui::DOFade(*loadEnvironmentImage, kFadedAlpha, kFadeSeconds))
+              .AppendCallback(std::move(change))
+              .Append(ClearFade());
   return _fade;
 }
 
