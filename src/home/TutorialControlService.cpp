@@ -8,6 +8,7 @@
 #include "economy/League.h"
 #include "economy/LeagueControlService.h"
 #include "economy/Money.h"
+#include "engine/BackAction.h"
 #include "engine/ContentNode.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,13 +57,19 @@ void TutorialControlService::Awake() {
   // so the scripted torque reaches the car that races.
   const League& firstLeague = _leagueControlService->allLeagues.front();
   firstEnemy = firstLeague.enemyCarModels.front()->carInfo;
+  _back = world().backAction().Add([this] { return TapOverlay(); },
+                                   engine::BackAction::kOverlayPriority);
 }
 
 void TutorialControlService::Update() {
   // The first-loss payout arrives while the first-loss window is open; the praise waits for the
   // next money, usually the first drift coin after it.
-  const float money = Money::Instance ? Money::Instance->realAmount() : 0;
-  if (money > _lastSeenMoney && IsSet(Flag::FirstLose) && !dialogWindow->activeSelf()) {
+  // The count starts from the balance the wallet loaded: money saved in an earlier session is
+  // not newly earned.
+  if (!Money::Instance) return;
+  const float money = Money::Instance->realAmount();
+  if (_lastSeenMoney && money > *_lastSeenMoney && IsSet(Flag::FirstLose) &&
+      !dialogWindow->activeSelf()) {
     EnableWindowAfterEarnFirstMoney();
   }
   _lastSeenMoney = money;
@@ -224,7 +232,13 @@ void TutorialControlService::HidePanel() {
   if (IsSet(Flag::AfterWinAboutNextRace)) StartCoroutine(EnableHandAfterWindowAboutTuning());
 }
 
-void TutorialControlService::OnPointerDown(const engine::ui::PointerEventData&) { HidePanel(); }
+void TutorialControlService::OnPointerDown(const engine::ui::PointerEventData&) { TapOverlay(); }
+
+bool TutorialControlService::TapOverlay() {
+  if (!selfImage->enabled()) return false;
+  if (!dialogWindow->activeSelf() || _windowTimer.HasElapsed(kWindowReadSeconds)) HidePanel();
+  return true;
+}
 
 engine::Routine TutorialControlService::EnableHandAfterWindowAboutTuning() {
   if (IsSet(Flag::HandAfterWindowAboutTuning)) co_return;
@@ -286,6 +300,7 @@ void TutorialControlService::ShowWindow(const char* step, GirlsStates mood, cons
   SetGirlState(mood);
   SetText({line});
   ShowPanel();
+  _windowTimer.Restart();
   _dialogStep = step;
 }
 

@@ -102,14 +102,26 @@ TEST(TutorialSession, TheFirstLeagueChangeShowsItsThreeWindowsInTurn) {
   }
   save["IsNextLeagueOpenRookie"] = 1;
   testing_support::SaveInts(dir / "data", save);
-  testing_support::WriteScript(
-      dir / "script.jsonl",
-      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
-       R"({"press": "nextLeague"})", R"({"until": "dialogWindow", "timeout": 5})",
-       R"({"dump": "first"})", R"({"press": "Tutorial"})", R"({"dump": "second"})",
-       R"({"press": "Tutorial"})", R"({"dump": "third"})", R"({"press": "Tutorial"})",
-       R"({"seconds": 3})", R"({"press": "previousLeague"})", R"({"seconds": 3})",
-       R"({"press": "nextLeague"})", R"({"seconds": 3})", R"({"dump": "again"})"});
+  testing_support::WriteScript(dir / "script.jsonl", {R"({"frames": 10})",
+                                                      R"({"press": "tapToStart"})",
+                                                      R"({"seconds": 2})",
+                                                      R"({"press": "nextLeague"})",
+                                                      R"({"until": "dialogWindow", "timeout": 5})",
+                                                      R"({"dump": "first"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"dump": "second"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"dump": "third"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"press": "previousLeague"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"press": "nextLeague"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"dump": "again"})"});
   const auto run =
       testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
                                    (dir / "dump.jsonl").string() + "\" --data-dir \"" +
