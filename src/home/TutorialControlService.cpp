@@ -53,6 +53,11 @@ void TutorialControlService::Awake() {
   // The overlay takes taps only while a window or a blocking panel is shown.
   selfImage->SetEnabled(false);
   _handScale = handImage->transform().localScale();
+  const engine::ui::RectTransform& window =
+      *dialogWindow->GetComponent<engine::ui::RectTransform>();
+  _footAnchorMin = window.anchorMin();
+  _footAnchorMax = window.anchorMax();
+  _footPivot = window.pivot();
   // The opponent the first races are run against is the first league's first opponent itself,
   // so the scripted torque reaches the car that races.
   const League& firstLeague = _leagueControlService->allLeagues.front();
@@ -169,14 +174,15 @@ void TutorialControlService::EnableWindowAfterWin() {
   // A player who wins before ever losing would otherwise meet the later-gear hint at every early
   // shift of every race, for good.
   Set(Flag::BeforeGearChange);
-  ShowWindow("EnableWindowAfterWin", GirlsStates::Happy, TutorialStrings::AfterWin);
+  // Over the end screen: at the top, where the win's ribbon and times are, not its buttons.
+  ShowWindow("EnableWindowAfterWin", GirlsStates::Happy, TutorialStrings::AfterWin, Place::Top);
 }
 
 void TutorialControlService::EnableWindowAfterWinAboutNextRace() {
   if (IsSet(Flag::AfterWinAboutNextRace)) return;
   Set(Flag::AfterWinAboutNextRace);
   ShowWindow("EnableWindowAfterWinAboutNextRace", GirlsStates::Sad,
-             TutorialStrings::AfterWinAboutNextRace);
+             TutorialStrings::AfterWinAboutNextRace, Place::Top);
   _uiController->ShowAllUi();
 }
 
@@ -296,7 +302,17 @@ void TutorialControlService::ShowPanel() {
   selfImage->SetEnabled(true);
 }
 
-void TutorialControlService::ShowWindow(const char* step, GirlsStates mood, const char* line) {
+void TutorialControlService::ShowWindow(const char* step, GirlsStates mood, const char* line,
+                                        Place place) {
+  engine::ui::RectTransform& window = *dialogWindow->GetComponent<engine::ui::RectTransform>();
+  if (place == Place::Top) {
+    // The same window hung from the top edge instead of standing on the bottom one.
+    window.SetAnchors({_footAnchorMin.x, 1}, {_footAnchorMax.x, 1});
+    window.SetPivot({_footPivot.x, 1});
+  } else {
+    window.SetAnchors(_footAnchorMin, _footAnchorMax);
+    window.SetPivot(_footPivot);
+  }
   SetGirlState(mood);
   SetText({line});
   ShowPanel();

@@ -11,6 +11,7 @@
 // it is lost; 90 after the first loss); neither write is saved.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
@@ -128,8 +129,11 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
 
   engine::Routine EnableHandAfterWindowAboutTuning();
   engine::Routine MoveAndScaleAnimation(engine::ui::RectTransform& targetRectTransform);
+  // Where a window opens: at the foot of the screen as authored, or at its top, clear of the
+  // end screen's roulette and buttons.
+  enum class Place { Foot, Top };
   // Opens a presenter window for the step named `step`.
-  void ShowWindow(const char* step, GirlsStates mood, const char* line);
+  void ShowWindow(const char* step, GirlsStates mood, const char* line, Place place = Place::Foot);
   void ShowHint(engine::GameObject& panel, const char* step);
   void Freeze();
   // The tap on the overlay, or back: closes what is open unless a window has only just opened.
@@ -145,6 +149,10 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   engine::RoutineHandle _handRoutine;
   engine::Tween _handPulse;
   engine::GameTimer _windowTimer;
+  // The window's authored anchors and pivot, at the foot of the screen.
+  glm::vec2 _footAnchorMin{0};
+  glm::vec2 _footAnchorMax{0};
+  glm::vec2 _footPivot{0};
   engine::Disposable _back;
   glm::vec3 _handScale{1};
   glm::vec3 _offset{0, -100, 0};

@@ -241,3 +241,27 @@ TEST_F(TutorialTest, ATapElsewhereWhileAWindowIsOpenOnlyClosesIt) {
   EXPECT_EQ(Component<engine::ui::Text>("PowerUpgrade.level").text(), level);
   EXPECT_FLOAT_EQ(tl::Money::Instance->realAmount(), 1000);
 }
+
+TEST_F(TutorialTest, TheFirstWinsWindowsOpenClearOfTheEndScreensButtons) {
+  Boot();
+  Seconds(2);
+  Get<tl::UiController>().ShowEndRaceScreen(10.25f, 10.5f, 0.25f);
+  // Canvas space runs up from the bottom: a corner's y is its height.
+  const auto bottomOf = [&](const std::string& name) {
+    return Component<engine::ui::RectTransform>(name).GetWorldCorners()[0].y;
+  };
+  const auto topOf = [&](const std::string& name) {
+    return Component<engine::ui::RectTransform>(name).GetWorldCorners()[1].y;
+  };
+  for (const char* step : {"EnableWindowAfterWin", "EnableWindowAfterWinAboutNextRace"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(Shown("dialogWindow"));
+    for (const char* button : {"rewardButton", "noThanksButton", "roulette"}) {
+      EXPECT_GE(bottomOf("dialogWindow"), topOf(button)) << button;
+    }
+    TapOverlay();
+  }
+  // The next window stands at the foot of the screen again.
+  tutorial().EnableWindowAfterBuyFirstTuning();
+  EXPECT_FLOAT_EQ(bottomOf("dialogWindow"), 0);
+}
