@@ -142,6 +142,8 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   // Stops the hand's pulse and puts it back to its authored size.
   void StopHand();
 
+  engine::Disposable _dragHints;  // the player's car says when a hint is due
+  engine::Disposable _leagueOpened;
   UiController* _uiController = nullptr;
   DragCarMovement* _dragCarMovement = nullptr;
   AiDragMovement* _aiDragMovement = nullptr;
