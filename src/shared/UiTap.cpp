@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
@@ -11,8 +13,13 @@
 
 namespace tl {
 
+UiTapTargets FindUiTapTargets(engine::World& world) {
+  return {world.FindObjectOfType<engine::ui::EventSystem>(true),
+          world.FindObjectOfType<engine::ui::GraphicRaycaster>(true)};
+}
+
 bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster) {
-  if (!graphicRaycaster) return false;
+  TORQUE_CHECK(graphicRaycaster, "a scene that takes touches has a UI raycaster to test them");
   engine::ui::PointerEventData pointerEvent(eventSystem);
   const glm::vec3 position = engine::Input::mousePosition();
   pointerEvent.position = {position.x, position.y};

@@ -4,13 +4,25 @@
 // the UI only where a play-area surface (a tap-anywhere overlay) is shown.
 #pragma once
 
-namespace engine::ui {
+namespace engine {
+class World;
+namespace ui {
 class EventSystem;
 class GraphicRaycaster;
-}  // namespace engine::ui
+}  // namespace ui
+}  // namespace engine
 
 namespace tl {
 
+// What the test looks at, found once by each user when it is injected: the scene's event system
+// and the UI canvas's raycaster, inactive ones included (the scene is still loading then).
+struct UiTapTargets {
+  engine::ui::EventSystem* eventSystem = nullptr;
+  engine::ui::GraphicRaycaster* graphicRaycaster = nullptr;
+};
+UiTapTargets FindUiTapTargets(engine::World& world);
+
+// A scene that takes touches has a raycaster; its absence is a broken scene, checked.
 bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster);
 
 }  // namespace tl
