@@ -3,6 +3,7 @@
 #include "boot/FpsLimiter.h"
 #include "boot/GameServices.h"
 #include "boot/Preloader.h"
+#include "boot/SaveNotice.h"
 #include "boot/SceneBootstrapper.h"
 #include "boot/UiComponents.h"
 #include "car/CarEffectHolder.h"
@@ -38,11 +39,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterAudioComponents(registry);
   RegisterServiceComponents(registry);
   // Every other component content may name, each read by its declared fields.
-  registry.RegisterEach<
-      CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid, DriftEnvironment,
-      DragEnvironment, CoinsSpawner, Coin, Money, Helpers::FxManagment::FXManager, Roulette,
-      OverlapCloseTuningImage, AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
-      VibroSwitcher, SpeedUnitSwitcher, SceneBootstrapper, FpsLimiter, MyNamespace::Preloader>();
+  registry.RegisterEach<CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid,
+                        DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
+                        Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
+                        AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
+                        VibroSwitcher, SpeedUnitSwitcher, SceneBootstrapper, FpsLimiter,
+                        MyNamespace::Preloader, SaveNotice>();
 }
 
 }  // namespace tl
