@@ -9,7 +9,7 @@
 
 namespace tl {
 
-void SaveNotice::Update() {
+void SaveNotice::Refresh() {
   using Status = engine::Preferences::SaveStatus;
   const engine::Preferences* store = engine::PlayerPrefs::Current();
   const Status status = store ? store->Status() : Status::Failing;

@@ -25,7 +25,12 @@ class SaveNotice : public engine::Behaviour<SaveNotice> {
   std::string failingText;
 
  protected:
-  void Update() override;
+  // From the first frame the scene is shown, not one frame later.
+  void Awake() override { Refresh(); }
+  void Update() override { Refresh(); }
+
+ private:
+  void Refresh();
 };
 
 }  // namespace tl
