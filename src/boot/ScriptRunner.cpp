@@ -155,8 +155,7 @@ void ScriptRunner::Press(const std::vector<std::string>& names) {
 
 bool ScriptRunner::Holds(const ScriptStep& step) {
   if (step.kind == ScriptStep::Kind::UntilObject) return _game.world().Find(step.text) != nullptr;
-  const nlohmann::json snapshot = TakeSnapshot(_game, "until");
-  const nlohmann::json* actual = FindSnapshotValue(snapshot, step.text);
+  const std::optional<nlohmann::json> actual = SnapshotValue(_game, step.text);
   return actual && Compare(*actual, step.comparison, step.value);
 }
 
