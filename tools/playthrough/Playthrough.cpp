@@ -6,6 +6,8 @@
 #include "HeadlessSession.h"
 #include "car/CarStats.h"
 #include "drag/DragRaceController.h"
+#include "drift/DriftCarController.h"
+#include "drift/EngineLimiter.h"
 #include "engine/PlayerPrefs.h"
 #include "progression/LeagueControlService.h"
 #include "progression/LevelPanelSwitcher.h"
@@ -84,6 +86,8 @@ PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
   auto& leagues = session.Get<tl::LeagueControlService>();
   auto& levels = session.Get<tl::LevelPanelSwitcher>();
   auto& power = session.Get<tl::PowerUpgrade>();
+  auto& drift = session.Get<tl::DriftCarController>();
+  auto& limiter = session.Get<tl::EngineLimiter>();
   TapToStart(session);
 
   float lastMoney = wallet.amount();
@@ -157,6 +161,12 @@ PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
             session.TrackUp();
             session.Frames(1);
             CloseOverlays(session, &league);
+            session.TrackDown();
+          } else if (!drift.GetAcceleratingState() && limiter.isReadyToDrift()) {
+            // The finger went down while something still covered the track: lift it and put
+            // it down again, as a person would when the car does not answer.
+            session.TrackUp();
+            session.Frames(1);
             session.TrackDown();
           }
         }
