@@ -76,7 +76,7 @@ SessionSetup PastTutorial(const std::filesystem::path& contentDir, int league, s
 Playthrough::Playthrough(std::filesystem::path contentDir, PlayerProfile player, double maxMinutes)
     : _contentDir(std::move(contentDir)), _player(std::move(player)), _maxMinutes(maxMinutes) {}
 
-PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
+PlaythroughRecord Playthrough::Run(int stopAfterLeagues, int stopAfterRaces) {
   PlaythroughRecord record;
   record.player = _player;
   SessionSetup setup;
@@ -114,6 +114,7 @@ PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
   };
   enterLeague();
   bool lostLast = false;
+  int racesRun = 0;
   double driftOnEnd = 0;
   int idleFrames = 0;
   while (session.minutesPlayed() < _maxMinutes) {
@@ -190,7 +191,10 @@ PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
     }
     idleFrames = 0;
     const int rival = levels.currentLevel();
-    RaceResult race = RaceDriver(session, _player.style).Play(_player.watchesAds);
+    const ShiftStyle style =
+        racesRun == 0 && _player.firstRaceStyle ? *_player.firstRaceStyle : _player.style;
+    RaceResult race = RaceDriver(session, style).Play(_player.watchesAds);
+    ++racesRun;
     if (!race.finished) {
       record.problem = "a race did not finish in " + league.name;
       break;
@@ -209,9 +213,10 @@ PlaythroughRecord Playthrough::Run(int stopAfterLeagues) {
     driftOnEnd = 0;
     league.races.push_back(race);
     league.rivals.push_back(rival);
+    if (racesRun == stopAfterRaces) break;
   }
   record.minutes = session.minutesPlayed();
-  if (!record.finished && record.problem.empty() && stopAfterLeagues == 0) {
+  if (!record.finished && record.problem.empty() && stopAfterLeagues == 0 && stopAfterRaces == 0) {
     record.problem = "the time limit passed";
   }
   return record;

@@ -23,6 +23,8 @@ struct PlayerProfile {
   std::string name;
   ShiftStyle style;
   bool watchesAds = false;
+  // The very first race only, when it is driven otherwise.
+  std::optional<ShiftStyle> firstRaceStyle;
 };
 
 struct LeagueRecord {
@@ -64,9 +66,9 @@ class Playthrough {
  public:
   Playthrough(std::filesystem::path contentDir, PlayerProfile player, double maxMinutes);
 
-  // Plays until the last gate is won, `stopAfterLeagues` gates are won (0: all), or the time
-  // limit.
-  PlaythroughRecord Run(int stopAfterLeagues = 0);
+  // Plays until the last gate is won, `stopAfterLeagues` gates are won or `stopAfterRaces`
+  // races are run (0: no such limit), or the time limit.
+  PlaythroughRecord Run(int stopAfterLeagues = 0, int stopAfterRaces = 0);
 
   // One race on a save made for it, past the tutorial.
   static RaceResult Race(const std::filesystem::path& contentDir, const RaceSetup& setup);

@@ -102,6 +102,12 @@ void RaceDriver::Drive(RaceResult& result) {
   for (int frame = 0; frame < kMaxWaitFrames && race.state() == tl::DragRaceState::Racing;
        ++frame) {
     if (engine::Time::timeScale() == 0) {
+      const bool again = watch.on && watch.gear == car.GetCurrentGear();
+      if (watch.on) {
+        result.hintGreenSeconds.push_back(
+            static_cast<float>(_session.world().clock().time - watch.closedAt));
+      }
+      result.hintCameAgain.push_back(again);
       // Game time stands still until the hint closes, so this is the moment of closing.
       watch = {true, _session.world().clock().time, car.GetCurrentGear(), car.greenZoneMax()};
       CloseHint();
@@ -140,6 +146,10 @@ void RaceDriver::Drive(RaceResult& result) {
     previousRpm = rpm;
     _session.Frames(1);
     if (car.GetCurrentGear() - 1 > gear) result.shiftRpms.push_back(car.GetCurrentRpm());
+  }
+  if (watch.on) {
+    result.hintGreenSeconds.push_back(
+        static_cast<float>(_session.world().clock().time - watch.closedAt));
   }
   if (_session.fingerDown()) _session.TrackUp();
 }

@@ -29,6 +29,9 @@ struct RaceResult {
   // the needle passed the green's far edge or the player shifted, whichever came first (for a
   // player who shifts at the far edge, how long the needle stayed in the green).
   std::vector<float> hintGreenSeconds;
+  // For each of those hints: whether it came again in the gear of the hint before it, which
+  // the tutorial re-arms half a second after a hint closes (the needle was still in the green).
+  std::vector<bool> hintCameAgain;
 };
 
 class RaceDriver {

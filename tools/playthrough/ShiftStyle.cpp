@@ -1,5 +1,6 @@
 #include "ShiftStyle.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace playthrough {
@@ -8,8 +9,10 @@ namespace {
 
 // Where the rev counter's marker points before the first shift and after it.
 constexpr float kFirstGearMarkerRpm = 5300;
-// Outside both zones by this much.
-constexpr float kOutsideMarginRpm = 200;
+// Outside both zones by this much: a clear miss, not a near one.
+constexpr float kOutsideMarginRpm = 500;
+// The rev limiter lets the needle flicker between 6975 and 7000 and no higher.
+constexpr float kHighestReachedRpm = 6975;
 
 }  // namespace
 
@@ -27,6 +30,10 @@ float ShiftStyle::TargetRpm(int gearIndex, float greenMin, float greenMax, float
     case Point::Outside:
       // First gear's launch already ends inside the red band, so only above it is reachable.
       return gearIndex == 0 ? redMax + kOutsideMarginRpm : redMin - kOutsideMarginRpm;
+    case Point::RedLow:
+      return redMin;
+    case Point::RedHigh:
+      return std::min(redMax, kHighestReachedRpm);
     case Point::AtRpm:
       return rpm;
   }
@@ -50,6 +57,12 @@ std::string ShiftStyle::Describe() const {
       break;
     case Point::Outside:
       text = "outside";
+      break;
+    case Point::RedLow:
+      text = "redlow";
+      break;
+    case Point::RedHigh:
+      text = "redhigh";
       break;
     case Point::AtRpm:
       text = std::to_string(static_cast<int>(rpm));
@@ -85,6 +98,10 @@ ShiftStyle ShiftStyle::Parse(const std::string& text) {
     style.point = Point::FarEdge;
   } else if (rest == "outside") {
     style.point = Point::Outside;
+  } else if (rest == "redlow") {
+    style.point = Point::RedLow;
+  } else if (rest == "redhigh") {
+    style.point = Point::RedHigh;
   } else {
     std::size_t used = 0;
     float value = 0;
@@ -94,9 +111,10 @@ ShiftStyle ShiftStyle::Parse(const std::string& text) {
       used = 0;
     }
     if (used == 0 || used != rest.size() || value < 900 || value > 7000) {
-      throw std::invalid_argument("shift style \"" + text +
-                                  "\": expected ideal, early, near, far, outside or an engine "
-                                  "speed 900-7000, with +start and +nitro");
+      throw std::invalid_argument(
+          "shift style \"" + text +
+          "\": expected ideal, early, near, far, outside, redlow, redhigh or an "
+          "engine speed 900-7000, with +start and +nitro");
     }
     style.point = Point::AtRpm;
     style.rpm = value;

@@ -15,6 +15,8 @@ struct ShiftStyle {
     NearEdge,  // the green's low edge
     FarEdge,   // the green's high edge
     Outside,   // outside both zones: above first gear's red band, below the later gears' one
+    RedLow,    // the red band's low edge
+    RedHigh,   // the red band's high edge, or as high as the engine goes
     AtRpm,     // a fixed engine speed in every gear, for sweeps
   };
   Point point = Point::Ideal;
@@ -31,7 +33,8 @@ struct ShiftStyle {
   static ShiftStyle Best();
   // Shifts always at the green's far edge, no flying start, nitro when it has some.
   static ShiftStyle Late();
-  // Parses "ideal", "early", "near", "far", "outside" or an engine speed, with "+start" and
+  // Parses "ideal", "early", "near", "far", "outside", "redlow", "redhigh" or an engine speed, with
+  // "+start" and
   // "+nitro" suffixes; throws std::invalid_argument on anything else.
   static ShiftStyle Parse(const std::string& text);
 };

@@ -9,6 +9,9 @@
 //       race times of single races on a save made for each
 //   playthrough drift --league N --tires A[,B...] [--minutes M]
 //       money per minute of holding the finger down at each tire level
+//   playthrough check [--leagues N] [--max-power P] [--step S] [--margin SECONDS]
+//       the shift and tire targets in every league; exits 1 when one fails
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -39,7 +42,7 @@ struct Arguments {
 
 Arguments Parse(int argc, char** argv) {
   Arguments arguments;
-  if (argc < 2) throw std::invalid_argument("a command is needed: run, sweep or drift");
+  if (argc < 2) throw std::invalid_argument("a command is needed: run, sweep, drift or check");
   arguments.command = argv[1];
   for (int i = 2; i < argc; ++i) {
     const std::string name = argv[i];
@@ -96,18 +99,48 @@ void PrintRecord(const playthrough::PlaythroughRecord& record) {
   }
 }
 
+// The difficulty label tells the truth: "IMPOSSIBLE!" only where the best play would lose that
+// race, "EASY!" only where the late shifter would win it, on the power and rival torque the
+// player met.
+void CheckLabels(const playthrough::PlaythroughRecord& record, const std::string& content) {
+  int claims = 0;
+  std::string wrong;
+  for (std::size_t league = 0; league < record.leagues.size(); ++league) {
+    const auto& races = record.leagues[league].races;
+    for (std::size_t i = 0; i < races.size(); ++i) {
+      const bool impossible = races[i].label == "IMPOSSIBLE!";
+      if (!impossible && races[i].label != "EASY!") continue;
+      ++claims;
+      playthrough::RaceSetup setup;
+      setup.league = static_cast<int>(league);
+      setup.rival = record.leagues[league].rivals[i];
+      setup.powerLevel = races[i].powerLevel;
+      setup.rivalTorque = static_cast<int>(races[i].aiTorque);
+      setup.style = impossible ? ShiftStyle::Best() : ShiftStyle::Late();
+      if (Playthrough::Race(content, setup).won == impossible) {
+        wrong += " " + record.leagues[league].name + " rival " + std::to_string(setup.rival) +
+                 " at power " + std::to_string(setup.powerLevel) + " (" + races[i].label + ")";
+      }
+    }
+  }
+  std::printf("labels: %d claims checked, %s\n", claims,
+              wrong.empty() ? "all true" : ("untrue:" + wrong).c_str());
+}
+
 int Run(const Arguments& arguments, const std::string& content) {
   const double maxMinutes = std::stod(arguments.Get("max-minutes", "300"));
   const std::vector<playthrough::PlayerProfile> players = {
-      {"good shifter", ShiftStyle::Best(), false},
-      {"late shifter", ShiftStyle::Late(), false},
-      {"good shifter", ShiftStyle::Best(), true},
-      {"late shifter", ShiftStyle::Late(), true},
+      {"good shifter", ShiftStyle::Best(), false, {}},
+      {"late shifter", ShiftStyle::Late(), false, {}},
+      {"good shifter", ShiftStyle::Best(), true, {}},
+      {"late shifter", ShiftStyle::Late(), true, {}},
   };
   const std::string only = arguments.Get("player", "");
   for (std::size_t i = 0; i < players.size(); ++i) {
     if (!only.empty() && std::to_string(i) != only) continue;
-    PrintRecord(Playthrough(content, players[i], maxMinutes).Run());
+    const auto record = Playthrough(content, players[i], maxMinutes).Run();
+    PrintRecord(record);
+    CheckLabels(record, content);
     std::fflush(stdout);
   }
   return 0;
@@ -140,6 +173,50 @@ int Sweep(const Arguments& arguments, const std::string& content) {
   return 0;
 }
 
+// In every league, at power levels 1 to --max-power: the marked shift point beats the earliest
+// shift and the green's far edge by --margin seconds, and a shift outside both zones is slower
+// than the marked one; buying tires raises the drift's money a minute.
+int Check(const Arguments& arguments, const std::string& content) {
+  const int leagues = arguments.Int("leagues", 5);
+  const int maxPower = arguments.Int("max-power", 28);
+  const int step = arguments.Int("step", 3);
+  const float margin = std::stof(arguments.Get("margin", "0.3"));
+  bool ok = true;
+  for (int league = 0; league < leagues; ++league) {
+    float worstEarly = 99;
+    float worstFar = 99;
+    float worstOutside = 99;
+    for (int power = 1; power <= maxPower; power += step) {
+      const auto time = [&](const char* style) {
+        playthrough::RaceSetup setup;
+        setup.league = league;
+        setup.powerLevel = power;
+        setup.style = ShiftStyle::Parse(style);
+        return Playthrough::Race(content, setup).playerSeconds;
+      };
+      const float ideal = time("ideal");
+      worstEarly = std::min(worstEarly, time("early") - ideal);
+      worstFar = std::min(worstFar, time("far") - ideal);
+      worstOutside = std::min(worstOutside, time("outside") - ideal);
+    }
+    const bool shifts = worstEarly >= margin && worstFar >= margin && worstOutside > 0;
+    std::vector<float> money;
+    for (int tires : {1, 11, 51}) {
+      money.push_back(Playthrough::DriftMoneyPerMinute(content, league, tires, 10));
+    }
+    const bool tiresPay = money[1] > money[0] && money[2] > money[1];
+    ok = ok && shifts && tiresPay;
+    std::printf(
+        "league %d: the marked point beats early by %.2f s, the far edge by %.2f s, outside by "
+        "%.2f s (least over power 1-%d) %s; drift money a minute at tires 1/11/51: %.1f %.1f "
+        "%.1f %s\n",
+        league, worstEarly, worstFar, worstOutside, maxPower, shifts ? "ok" : "FAILS", money[0],
+        money[1], money[2], tiresPay ? "ok" : "FAILS");
+    std::fflush(stdout);
+  }
+  return ok ? 0 : 1;
+}
+
 int Drift(const Arguments& arguments, const std::string& content) {
   const double minutes = std::stod(arguments.Get("minutes", "3"));
   for (const auto& tires : Split(arguments.Get("tires", "1,10,50,100"), ',')) {
@@ -159,6 +236,7 @@ int main(int argc, char** argv) {
     if (arguments.command == "run") return Run(arguments, content);
     if (arguments.command == "sweep") return Sweep(arguments, content);
     if (arguments.command == "drift") return Drift(arguments, content);
+    if (arguments.command == "check") return Check(arguments, content);
     throw std::invalid_argument("unknown command \"" + arguments.command + "\"");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playthrough: %s\n", error.what());
