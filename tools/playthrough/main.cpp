@@ -87,6 +87,14 @@ void PrintRecord(const playthrough::PlaythroughRecord& record) {
   std::printf("total: %.1f minutes, %d won, %d lost, %d rewarded ads, %d interstitials, %s\n",
               record.minutes, won, lost, rewarded, interstitials,
               record.finished ? "last gate won" : ("stopped: " + record.problem).c_str());
+  if (!record.leagues.empty() && !record.leagues.front().races.empty()) {
+    const auto& first = record.leagues.front().races.front();
+    std::printf("  first race's hints, seconds the needle stayed green after each closed:");
+    for (std::size_t i = 0; i < first.hintGreenSeconds.size(); ++i) {
+      std::printf(" %.2f%s", first.hintGreenSeconds[i], first.hintCameAgain[i] ? " (again)" : "");
+    }
+    std::printf("\n");
+  }
   for (const auto& league : record.leagues) {
     std::printf("  %s races (rival:power label you/rival):", league.name.c_str());
     for (std::size_t i = 0; i < league.races.size(); ++i) {
