@@ -44,8 +44,16 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
   frontEnd->renderer_ =
       Renderer::Create(frontEnd->window_->isGles(), options.paths, std::move(sprites), error);
   if (!frontEnd->renderer_) return nullptr;
+  if (frontEnd->window_->backBufferSurvivesSwaps()) {
+    frontEnd->renderer_->SetKeptFrame(Renderer::KeptFrame::kInTarget);
+  }
   frontEnd->wantsSound_ = options.audio;
+  engine::Clipboard::Use(&frontEnd->clipboard_);
   return frontEnd;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (&engine::Clipboard::Current() == &clipboard_) engine::Clipboard::Use(nullptr);
 }
 
 void WindowFrontEnd::OpenSound() {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "boot/UiSnapshot.h"
+#include "economy/LeagueControlService.h"
 #include "engine/PlayerPrefs.h"
-#include "progression/LeagueControlService.h"
 
 namespace playthrough {
 

@@ -8,14 +8,14 @@
 #include "drag/DragRaceController.h"
 #include "drift/DriftCarController.h"
 #include "drift/EngineLimiter.h"
+#include "economy/LeagueControlService.h"
+#include "economy/LevelPanelSwitcher.h"
+#include "economy/Money.h"
+#include "economy/PowerUpgrade.h"
+#include "economy/TireUpgrade.h"
 #include "engine/PlayerPrefs.h"
-#include "progression/LeagueControlService.h"
-#include "progression/LevelPanelSwitcher.h"
-#include "progression/Money.h"
-#include "progression/PowerUpgrade.h"
-#include "progression/TireUpgrade.h"
-#include "progression/UiController.h"
-#include "screens/TutorialFlags.h"
+#include "home/TutorialFlags.h"
+#include "home/UiController.h"
 
 namespace playthrough {
 

@@ -3,11 +3,11 @@
 #include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
 #include "drift/DriftCarController.h"
+#include "economy/NitroHandler.h"
+#include "economy/PowerUpgrade.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "progression/NitroHandler.h"
-#include "progression/PowerUpgrade.h"
-#include "progression/UiController.h"
+#include "home/UiController.h"
 
 namespace playthrough {
 
