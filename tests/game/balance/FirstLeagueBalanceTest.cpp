@@ -4,8 +4,8 @@
 
 namespace {
 
-using playthrough::Playthrough;
 using playthrough::PlayerProfile;
+using playthrough::Playthrough;
 using playthrough::ShiftStyle;
 
 const char* const kContent = TORQUE_SOURCE_DIR "/content";
