@@ -48,7 +48,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
     frontEnd->renderer_->SetKeptFrame(Renderer::KeptFrame::kInTarget);
   }
   frontEnd->wantsSound_ = options.audio;
+  engine::Clipboard::Use(&frontEnd->clipboard_);
   return frontEnd;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (&engine::Clipboard::Current() == &clipboard_) engine::Clipboard::Use(nullptr);
 }
 
 void WindowFrontEnd::OpenSound() {
