@@ -57,7 +57,10 @@ std::optional<StorePageScan::Column> ReadColumn(const Bytes& record, std::uint64
     const auto raw = record.BigEndian(at, 8);
     if (!raw) return std::nullopt;
     at += 8;
-    return std::bit_cast<double>(*raw);
+    // memcpy rather than std::bit_cast, which the browser build's standard library lacks.
+    double value = 0;
+    std::memcpy(&value, &*raw, sizeof value);
+    return value;
   }
   if (type == 8 || type == 9) return static_cast<std::int64_t>(type - 8);
   if (type == 0 || type == 10 || type == 11) return StorePageScan::Other{};
