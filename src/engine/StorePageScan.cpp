@@ -1,7 +1,6 @@
 #include "engine/StorePageScan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -57,7 +56,9 @@ std::optional<StorePageScan::Column> ReadColumn(const Bytes& record, std::uint64
     const auto raw = record.BigEndian(at, 8);
     if (!raw) return std::nullopt;
     at += 8;
-    return std::bit_cast<double>(*raw);
+    double value = 0;
+    std::memcpy(&value, &*raw, sizeof value);
+    return value;
   }
   if (type == 8 || type == 9) return static_cast<std::int64_t>(type - 8);
   if (type == 0 || type == 10 || type == 11) return StorePageScan::Other{};
@@ -126,7 +127,7 @@ std::vector<StorePageScan::Row> StorePageScan::Rows(const std::filesystem::path&
   const auto stated = whole.BigEndian(16, 2);
   if (bytes.size() >= 100 && std::memcmp(bytes.data(), "SQLite format 3", 16) == 0 && stated) {
     const std::size_t size = *stated == 1 ? 65536 : static_cast<std::size_t>(*stated);
-    if (size >= 512 && std::has_single_bit(size)) {
+    if (size >= 512 && (size & (size - 1)) == 0) {
       pageSize = size;
       reserved = static_cast<std::size_t>(*whole.BigEndian(20, 1));
     }
