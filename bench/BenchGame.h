@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "progression/UiController.h"
+#include "home/UiController.h"
 
 class BenchGame {
  public:

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Preferences.h"
-#include "screens/TutorialFlags.h"
+#include "home/TutorialFlags.h"
 
 namespace {
 

@@ -12,24 +12,25 @@
 #include "car/CarModelAnimator.h"
 #include "car/Rotator.h"
 #include "car/WheelSkid.h"
-#include "drag/DragEnvironment.h"
 #include "drift/Coin.h"
 #include "drift/CoinsSpawner.h"
-#include "drift/DriftEnvironment.h"
 #include "drift/FXManager.h"
+#include "economy/Money.h"
 #include "engine/Prefab.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
-#include "progression/Money.h"
-#include "progression/OverlapCloseTuningImage.h"
-#include "progression/Roulette.h"
-#include "progression/Tuning.h"
-#include "screens/AnimationButton.h"
-#include "screens/ContentClamper.h"
-#include "screens/SoundSwitcher.h"
-#include "screens/SpeedUnitSwitcher.h"
-#include "screens/VibroService.h"
-#include "screens/VibroSwitcher.h"
+#include "home/AnimationButton.h"
+#include "home/ContentClamper.h"
+#include "home/MoveProgressPanel.h"
+#include "home/OverlapCloseTuningImage.h"
+#include "home/Roulette.h"
+#include "home/SoundSwitcher.h"
+#include "home/SpeedUnitSwitcher.h"
+#include "home/Tuning.h"
+#include "home/VibroSwitcher.h"
+#include "shared/DragEnvironment.h"
+#include "shared/DriftEnvironment.h"
+#include "shared/VibroService.h"
 
 namespace tl {
 
@@ -43,8 +44,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                         DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
                         Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
                         AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
-                        VibroSwitcher, SpeedUnitSwitcher, SceneBootstrapper, FpsLimiter,
-                        MyNamespace::Preloader, SaveNotice>();
+                        VibroSwitcher, SpeedUnitSwitcher, MoveProgressPanel, SceneBootstrapper,
+                        FpsLimiter, MyNamespace::Preloader, SaveNotice>();
 }
 
 }  // namespace tl

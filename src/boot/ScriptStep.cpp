@@ -132,9 +132,9 @@ ScriptStep ScriptStep::Parse(std::string_view line) {
   }
   if (!step.is_object() || step.empty()) Fail("a step is a JSON object");
   // Only one of them would run, silently: a step does one thing.
-  static constexpr std::array<std::string_view, 11> kActions = {
-      "frames", "seconds", "down",  "move", "up",        "playArea",
-      "back",   "press",   "until", "dump", "screenshot"};
+  static constexpr std::array<std::string_view, 12> kActions = {
+      "frames", "seconds", "down",  "move", "up",         "playArea",
+      "back",   "press",   "until", "dump", "screenshot", "paste"};
   std::string actions;
   for (const std::string_view action : kActions) {
     if (step.contains(action)) actions += (actions.empty() ? "" : " and ") + Quoted(action);
@@ -176,6 +176,9 @@ ScriptStep ScriptStep::Parse(std::string_view line) {
   } else if (step.contains("screenshot")) {
     parsed.kind = Kind::Screenshot;
     parsed.text = Text(step, "screenshot");
+  } else if (step.contains("paste")) {
+    parsed.kind = Kind::Paste;
+    parsed.text = Text(step, "paste");
   } else {
     Fail("unknown step " + step.dump());
   }

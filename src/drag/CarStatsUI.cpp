@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/SpeedUnitService.h"
+#include "shared/SpeedUnitService.h"
 
 namespace tl {
 

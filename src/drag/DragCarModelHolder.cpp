@@ -4,7 +4,7 @@
 #include "car/CarModel.h"
 #include "car/CarModelAnimator.h"
 #include "engine/World.h"
-#include "screens/AudioService.h"
+#include "shared/AudioService.h"
 
 namespace tl {
 

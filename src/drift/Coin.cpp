@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "progression/FloatToUiExtension.h"
+#include "shared/FloatToUiExtension.h"
 
 namespace tl {
 

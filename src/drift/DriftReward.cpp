@@ -1,11 +1,11 @@
 #include "drift/DriftReward.h"
 
 #include "drift/DriftCarController.h"
+#include "economy/IncomeReward.h"
+#include "economy/IncomeUpgrade.h"
+#include "economy/LeagueControlService.h"
+#include "economy/Money.h"
 #include "engine/Time.h"
-#include "progression/IncomeReward.h"
-#include "progression/IncomeUpgrade.h"
-#include "progression/LeagueControlService.h"
-#include "progression/Money.h"
 
 namespace tl {
 
@@ -37,7 +37,7 @@ engine::Routine DriftReward::AddMoneyWhileAccelerating() {
   for (;;) {
     _lastSampleFrame = engine::Time::frameCount();
     if (_driftCarController->GetAcceleratingState()) {
-      Money::Instance->Add(MoneyType::Real, CalculateIncome(), true);
+      Money::Current().Add(MoneyType::Real, CalculateIncome(), true);
     }
     co_await engine::WaitForSeconds{kSampleSeconds};
   }

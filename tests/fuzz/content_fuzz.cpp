@@ -13,12 +13,12 @@
 #include <string>
 
 #include "boot/GameComponents.h"
+#include "economy/League.h"
 #include "engine/ContentError.h"
 #include "engine/ContentLoader.h"
 #include "engine/Debug.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
-#include "progression/League.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "RenderTestWindow.h"
+#include "economy/LeagueControlService.h"
 #include "engine/PlayerPrefs.h"
-#include "game/progression/RaceGame.h"
-#include "progression/CarTuningService.h"
-#include "progression/LeagueControlService.h"
-#include "progression/Tuning.h"
+#include "game/home/RaceGame.h"
+#include "home/CarTuningService.h"
+#include "home/Tuning.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Preferences.h"
-#include "screens/TutorialFlags.h"
+#include "home/TutorialFlags.h"
 
 namespace testing_support {
 

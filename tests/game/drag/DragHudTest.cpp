@@ -8,7 +8,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
-#include "screens/SpeedUnitService.h"
+#include "shared/SpeedUnitService.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progression/RaceGame.h"
-#include "progression/EndRaceScreen.h"
-#include "progression/UiController.h"
+#include "game/home/RaceGame.h"
+#include "home/EndRaceScreen.h"
+#include "home/UiController.h"
 
 namespace {
 
