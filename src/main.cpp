@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "boot/DataFolderLock.h"
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
 #include "economy/ProgressTransfer.h"
@@ -119,6 +120,13 @@ std::vector<std::string> LeagueNames(const std::filesystem::path& contentDir) {
 
 // --export-save and --import-save: the save code in a file, for moving progress by hand.
 int TransferSave(const CommandLine& args, const std::filesystem::path& dataDir) {
+  // A game playing on the folder would write its own copy of the progress over an import.
+  const tl::DataFolderLock lock(dataDir);
+  if (lock.IsHeldElsewhere()) {
+    std::cerr << "torqueloop: " << dataDir.string()
+              << ": the game is running on this data folder; close it first\n";
+    return 1;
+  }
   std::vector<std::string> reports;
   auto store = engine::Preferences::Open(dataDir / "prefs.sqlite", reports);
   for (const std::string& report : reports) std::cerr << "torqueloop: " << report << "\n";

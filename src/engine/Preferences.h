@@ -39,10 +39,6 @@ namespace engine {
 
 class Preferences {
  public:
-  using Value = std::variant<int, float, std::string>;
-  // Every key and its value, in key order.
-  using Values = std::map<std::string, Value, std::less<>>;
-
   enum class SaveStatus {
     Saving,
     // Another game holds the saved progress: this one reads it but never writes it.
@@ -51,6 +47,10 @@ class Preferences {
     // failing commits.
     Failing,
   };
+  using Value = std::variant<int, float, std::string>;
+  // Every key and its value, in key order.
+  using Values = std::map<std::string, Value, std::less<>>;
+
   // Opens (creating folder and file when missing) the store at `file`. Every problem found is
   // appended to `reports` as one line naming the file, what was wrong and what was done.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& file,

@@ -1,7 +1,6 @@
 #include "engine/StorePageScan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -129,7 +128,7 @@ std::vector<StorePageScan::Row> StorePageScan::Rows(const std::filesystem::path&
   const auto stated = whole.BigEndian(16, 2);
   if (bytes.size() >= 100 && std::memcmp(bytes.data(), "SQLite format 3", 16) == 0 && stated) {
     const std::size_t size = *stated == 1 ? 65536 : static_cast<std::size_t>(*stated);
-    if (size >= 512 && std::has_single_bit(size)) {
+    if (size >= 512 && (size & (size - 1)) == 0) {
       pageSize = size;
       reserved = static_cast<std::size_t>(*whole.BigEndian(20, 1));
     }
