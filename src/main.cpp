@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "boot/Game.h"
+#include "boot/LayoutCheck.h"
 #include "boot/ScriptRunner.h"
 #include "engine/ContentError.h"
 #include "platform/DataPaths.h"
@@ -25,6 +26,7 @@ struct CommandLine {
   std::string seed;
   std::string screenshot;
   long long frames = 0;
+  bool checkLayout = false;
 };
 
 // Runs the game until the player quits, the screenshot is taken, the frame budget of a headless
@@ -56,13 +58,27 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
   if (!args.script.empty()) {
     std::optional<std::filesystem::path> dump;
     if (!args.dump.empty()) dump = args.dump;
+    int layoutFaults = 0;
     auto screenshot = [&](const std::string& pngPath) {
-      frontEnd.Draw(world);
+      if (args.checkLayout) {
+        const auto frame = frontEnd.DrawLayoutFrame(world);
+        if (!frame) return false;
+        for (const std::string& fault : tl::LayoutCheck::Check(world, *frame)) {
+          std::cerr << "torqueloop: layout of " << pngPath << ": " << fault << "\n";
+          ++layoutFaults;
+        }
+      } else {
+        frontEnd.Draw(world);
+      }
       const bool saved = frontEnd.SaveScreenshot(pngPath);
       frontEnd.Present();
       return saved;
     };
     result = tl::ScriptRunner(game, args.script, dump, step, screenshot).Run();
+    if (layoutFaults > 0) {
+      std::cerr << "torqueloop: " << layoutFaults << " layout faults in the screenshots\n";
+      result = 1;
+    }
   } else if (args.headless) {
     for (long long i = 0; i < args.frames && step(); ++i) {
     }
@@ -105,6 +121,9 @@ int main(int argc, char** argv) {
         return ParseSeed(text) ? "" : "a seed is a whole number from 0 to 18446744073709551615";
       });
   app.add_option("--screenshot", args.screenshot, "Write the frame drawn after --frames as PNG");
+  app.add_flag("--check-layout", args.checkLayout,
+               "Check every screenshot of the script: labels that overlap each other or a "
+               "button, and labels that stand out by less than 4.5 : 1");
   app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot")
       ->check(CLI::Range(0LL, tl::ScriptStep::kMaxFrames));
   CLI11_PARSE(app, argc, argv);

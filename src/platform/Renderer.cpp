@@ -19,9 +19,10 @@ std::unique_ptr<Renderer> Renderer::Create(bool gles, const Paths& paths,
   return renderer;
 }
 
-void Renderer::Draw(const engine::World& world, const Viewport& viewport) {
+void Renderer::Draw(const engine::World& world, const Viewport& viewport, UiRenderer::Labels labels,
+                    std::vector<engine::ui::TextInk>* inks) {
   scene_.Draw(world, viewport);
-  ui_.Draw(world, viewport);
+  ui_.Draw(world, viewport, labels, inks);
 }
 
 }  // namespace platform

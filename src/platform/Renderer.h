@@ -36,7 +36,10 @@ class Renderer {
   static std::unique_ptr<Renderer> Create(bool gles, const Paths& paths,
                                           SpriteAtlas::Decoding sprites, std::string* error);
 
-  void Draw(const engine::World& world, const Viewport& viewport);
+  // See UiRenderer::Draw for `labels` and `inks`.
+  void Draw(const engine::World& world, const Viewport& viewport,
+            UiRenderer::Labels labels = UiRenderer::Labels::Shown,
+            std::vector<engine::ui::TextInk>* inks = nullptr);
   int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
   UiRenderer& ui() { return ui_; }
 

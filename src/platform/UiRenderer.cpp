@@ -326,6 +326,14 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
         const Vertex d{at(x0 + size.x, y0 + size.y), {uv.z, uv.w}, color};
         AddTriangle(a, b, c);
         AddTriangle(a, c, d);
+        if (inks_ && pass == 1 && copy == 0 && size.x > 0 && size.y > 0) {
+          const glm::vec2 low =
+              glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position));
+          const glm::vec2 high =
+              glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position));
+          inks_->back().glyphs.push_back(
+              {{low.x, inkHeight_ - high.y}, {high.x, inkHeight_ - low.y}});
+        }
       }
     }
   }
@@ -342,12 +350,16 @@ void UiRenderer::DrawText(const engine::ui::Text& text, float scale) {
   // Alignments run row by row from the top left: column is x, row from the top is y.
   layout.alignment = {0.5f * static_cast<float>(index % 3),
                       1 - 0.5f * static_cast<float>(index / 3)};
+  if (inks_) inks_->push_back({&text, {}});
   DrawRuns(text.runs(), corners, scale, layout, text.tint());
 }
 
-void UiRenderer::Draw(const engine::World& world, const Viewport& viewport) {
+void UiRenderer::Draw(const engine::World& world, const Viewport& viewport, Labels labels,
+                      std::vector<engine::ui::TextInk>* inks) {
   const int width = viewport.width;
   const int height = viewport.height;
+  inks_ = inks;
+  inkHeight_ = static_cast<float>(height);
   drawCalls_ = 0;
   texture_ = 0;
   glViewport(viewport.x, viewport.y, width, height);
@@ -369,13 +381,15 @@ void UiRenderer::Draw(const engine::World& world, const Viewport& viewport) {
     for (const engine::ui::Graphic* graphic : graphics_) {
       if (auto* image = dynamic_cast<const Image*>(graphic)) {
         DrawImage(*image, scale);
-      } else if (auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
+      } else if (auto* text = dynamic_cast<const engine::ui::Text*>(graphic);
+                 text && labels == Labels::Shown) {
         DrawText(*text, scale);
       }
     }
   }
   Flush();
   glDisable(GL_BLEND);
+  inks_ = nullptr;
 }
 
 }  // namespace platform

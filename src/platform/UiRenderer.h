@@ -7,6 +7,7 @@
 //      aligned in their rectangle, wrapped at its width
 //  [x] batching: one draw per run of graphics that share a texture (sprites, then glyphs)
 //  [x] effect overlays: an image material's "_Slider" float (0..1) scales its opacity
+//  [x] for the layout check: a frame without labels, and the inked box of every glyph drawn
 //  [ ] other image material shaders (drawn with the default look)
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutFrame.h"
 #include "engine/ui/RichText.h"
 #include "platform/GlProgram.h"
 #include "platform/GlyphAtlas.h"
@@ -49,9 +51,16 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
+  // Whether a frame shows its labels; the layout check draws one without them to see what lies
+  // behind the letters.
+  enum class Labels { Shown, Left };
+
   bool Init(bool gles, SpriteAtlas::Decoding sprites, const std::filesystem::path& fontFile,
             std::string* error);
-  void Draw(const engine::World& world, const Viewport& viewport);
+  // With `inks`, every label drawn is added to it with its glyphs' boxes (pixels from the
+  // viewport's top-left corner).
+  void Draw(const engine::World& world, const Viewport& viewport, Labels labels = Labels::Shown,
+            std::vector<engine::ui::TextInk>* inks = nullptr);
   int drawCalls() const { return drawCalls_; }
   SpriteAtlas& sprites() { return sprites_; }
 
@@ -82,6 +91,10 @@ class UiRenderer {
   int drawCalls_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<engine::ui::Graphic*> graphics_;
+  // Where the frame being drawn records its labels' glyphs, and its height in pixels (the
+  // records run top-down).
+  std::vector<engine::ui::TextInk>* inks_ = nullptr;
+  float inkHeight_ = 0;
 };
 
 }  // namespace platform
