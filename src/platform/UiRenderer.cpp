@@ -302,7 +302,8 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
   const float blockTop = (height - total) * (1 - layout.alignment.y);
 
   UseTexture(glyphs_.texture());
-  const glm::vec4 outlineTint(0.08f, 0.07f, 0.2f, 0.9f);
+  // Opaque and near black, so a letter stands out by at least 4.5 : 1 from any mid-tone behind it.
+  const glm::vec4 outlineTint(0.05f, 0.045f, 0.13f, 1.0f);
   for (int pass = 0; pass < 2; ++pass) {
     for (const Placed& p : placed) {
       const auto& line = lines[static_cast<size_t>(p.line)];
