@@ -32,7 +32,6 @@ class EngineLimiter;
 class PlayerInputService;
 class PowerUpgrade;
 class SpeedReward;
-class UiController;
 
 class DriftCarController : public engine::Behaviour<DriftCarController>, public SnapshotSource {
  public:
@@ -60,8 +59,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   engine::Event<> OnBrake;
 
   void Construct(PlayerInputService& playerInputService, CircularMovement& circularMovement,
-                 EngineLimiter& engineLimiter, UiController& uiController,
-                 AudioService& audioService, PowerUpgrade& powerUpgrade, SpeedReward& speedReward);
+                 EngineLimiter& engineLimiter, AudioService& audioService,
+                 PowerUpgrade& powerUpgrade, SpeedReward& speedReward);
+  // The speed the limiter bar shows (GetShownSpeed), every frame of the drift loop.
+  engine::Sink<float> ShownSpeedChanged() { return _shownSpeedChanged.sink(); }
 
   void InitializeModel(CarModel& carModel);
   // The car starts listening to the finger (once per run, on tap to start).
@@ -89,7 +90,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   void WriteSnapshot(nlohmann::json& game) const override;
 
  protected:
-  void OnDestroy() override { _mouseButtonUpSubscription.Dispose(); }
+  void OnDestroy() override {
+    _mouseButtonDownSubscription.Dispose();
+    _mouseButtonUpSubscription.Dispose();
+  }
 
  private:
   // What EnableDrift and DisableDrift set.
@@ -105,6 +109,8 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   void UpdateRpm();
   void ChangeDriftState(const DriftPose& pose);
   bool IsUiTap() const;
+  // _accelerating from the held press and the covers under it now.
+  void UpdateAccelerating();
 
   PlayerInputService* _playerInputService = nullptr;
   engine::Disposable _mouseButtonDownSubscription;
@@ -112,7 +118,7 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   CircularMovement* _circularMovement = nullptr;
   EngineLimiter* _engineLimiter = nullptr;
   PowerUpgrade* _powerUpgrade = nullptr;
-  UiController* _uiController = nullptr;
+  engine::Event<float> _shownSpeedChanged;
   AudioService* _audioService = nullptr;
   SpeedReward* _speedReward = nullptr;
   engine::EngineSound* _engineSound = nullptr;
@@ -130,6 +136,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   float _currentRpm = 0;
   bool _prevAccelerating = false;
   bool _accelerating = false;
+  // Held, the limiter ready and the press not begun on the UI; covers not looked at.
+  bool _inputAccelerating = false;
+  // The press now held began on the UI.
+  bool _pressOnUi = false;
   // The held-and-ready pair; kept for the controller's life.
   engine::Disposable _inputSubscription;
 };

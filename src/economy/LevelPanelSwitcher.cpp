@@ -12,7 +12,6 @@ namespace tl {
 
 namespace {
 constexpr const char* kCurrentLevelKey = "CurrentLevel";
-constexpr const char* kCurrentUiLevelKey = "CurrentUiLevel";
 constexpr const char* kIsNextLeagueOpenKey = "IsNextLeagueOpen";
 }  // namespace
 

@@ -28,6 +28,8 @@ class LevelPanelSwitcher : public engine::Behaviour<LevelPanelSwitcher>, public 
  public:
   static void DescribeFields(engine::Fields<LevelPanelSwitcher>& fields);
   static constexpr int LevelsPerSet = 5;
+  // The level the player sees, counted over every league from 1.
+  static constexpr const char* kCurrentUiLevelKey = "CurrentUiLevel";
 
   std::array<engine::ui::Image*, LevelsPerSet> allLevelsImages{};
   std::array<engine::GameObject*, LevelsPerSet> allLevelsCompleteImages{};

@@ -129,9 +129,11 @@ void World::RegisterScene(const std::string& name, std::function<void(World&)> b
   scenes_[name] = std::move(build);
 }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name,
+                                                      std::function<void()> between) {
   if (!scenes_.contains(name)) throw std::logic_error("no scene named \"" + name + "\"");
   pendingScene_ = name;
+  pendingBetween_ = std::move(between);
   pendingSceneLoad_ = std::make_shared<AsyncOperation>();
   return pendingSceneLoad_;
 }
@@ -141,6 +143,7 @@ void World::LoadScene(const std::string& name) {
   if (it == scenes_.end()) throw std::logic_error("no scene named \"" + name + "\"");
   for (auto& root : roots_) Destroy(*root);
   FlushDestroyed();
+  if (auto between = std::exchange(pendingBetween_, nullptr)) between();
   it->second(*this);
 }
 

@@ -79,8 +79,11 @@ class World {
 
   // Scenes by name: `build` creates a scene's objects (and injects them) into this world.
   void RegisterScene(const std::string& name, std::function<void(World&)> build);
-  // Replaces every loaded object with the named scene at the end of this frame.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Replaces every loaded object with the named scene at the end of this frame. `between` runs
+  // once the old objects are gone and before the new ones exist: nothing of either scene can
+  // see or write what it changes (a whole new store of progress, say).
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                 std::function<void()> between = {});
   // Loads at once, replacing what is loaded (the application's first scene).
   void LoadScene(const std::string& name);
 
@@ -148,6 +151,7 @@ class World {
   bool componentsDirty_ = false;
   std::unordered_map<std::string, std::function<void(World&)>> scenes_;
   std::string pendingScene_;
+  std::function<void()> pendingBetween_;
   std::shared_ptr<AsyncOperation> pendingSceneLoad_;
 };
 

@@ -3,19 +3,21 @@
 #include <cmath>
 #include <string>
 
-#include "drag/EnemyCarUpgradeService.h"
 #include "economy/LeagueControlService.h"
 #include "economy/LevelPanelSwitcher.h"
 #include "economy/Money.h"
 #include "economy/SdkEventHandler.h"
+#include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/EnemyCarUpgradeService.h"
 #include "home/Roulette.h"
 #include "home/TutorialControlService.h"
 #include "home/UiController.h"
@@ -47,6 +49,18 @@ void EndRaceScreen::Awake() {
   noThanksButton->onClick.AddListener([this] { Win(false); });
   rewardButton->onClick.AddListener([this] { ShowRewardedAd(); });
   loseRewardButton->onClick.AddListener([this] { Lose(); });
+  _back = world().backAction().Add([this] { return TakePlainReward(); });
+}
+
+bool EndRaceScreen::TakePlainReward() {
+  if (!gameObject().activeSelf()) return false;
+  // While a payout is on its way the buttons are off, and back waits with them.
+  if (winScreen->activeSelf() && noThanksButton->interactable()) {
+    Win(false);
+  } else if (loseScreen->activeSelf() && loseRewardButton->interactable()) {
+    Lose();
+  }
+  return true;
 }
 
 void EndRaceScreen::ShowRewardedAd() {

@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "camera/CameraFollow.h"
 #include "camera/CameraStateChanger.h"
+#include "drag/AiDragMovement.h"
 #include "drag/CarStatsUI.h"
+#include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
+#include "drift/DriftCarController.h"
 #include "drift/DriftRaceController.h"
+#include "drift/EngineLimiter.h"
 #include "economy/LeagueControlService.h"
 #include "economy/Money.h"
+#include "economy/PowerUpgrade.h"
 #include "economy/SdkEventHandler.h"
+#include "economy/TireReward.h"
 #include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,7 +81,10 @@ void UiController::Construct(
     DriftRaceController& driftRaceController, CameraStateChanger& cameraStateChanger,
     CameraFollow& cameraFollow, CarStatsUI& carStatsUI, SpeedUnitService& speedUnitService,
     EndRaceScreen& endRaceScreen, LeagueControlService& leagueControlService,
-    TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler) {
+    TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler,
+    DragCarMovement& dragCarMovement, AiDragMovement& aiDragMovement,
+    DriftCarController& driftCarController, EngineLimiter& engineLimiter,
+    PowerUpgrade& powerUpgrade, TireReward& tireReward) {
   _loadingScreenService = &loadingScreenService;
   _dragRaceController = &dragRaceController;
   _driftRaceController = &driftRaceController;
@@ -95,6 +106,70 @@ void UiController::Construct(
   _settingButtonRectTransform = RectOf(*settingButton);
   _moneyPanelRectTransform = RectOf(*moneyPanel);
   _dragButtonRectTransform = RectOf(*dragButton);
+
+  _modeEvents.Add(dragRaceController.RaceStarted().Connect([this] { StartUpdateDragCarStats(); }));
+  _modeEvents.Add(dragRaceController.CountdownChanged().Connect(
+      [this](const std::string& text) { SetTextToDragCountDown(text); }));
+  _modeEvents.Add(dragRaceController.RaceRunningChanged().Connect(
+      [this](bool running) { InteractableDragBars(running); }));
+  _modeEvents.Add(dragRaceController.RaceFinished().Connect(
+      [this](float playerTime, float aiTime, float difference) {
+        ShowEndRaceScreen(playerTime, aiTime, difference);
+      }));
+  _modeEvents.Add(dragRaceController.RaceStopped().Connect([this] {
+    StopUpdateDragCarStats();
+    SetDragBarsToDefault();
+  }));
+  ListenToDragCars(dragCarMovement, aiDragMovement);
+  _modeEvents.Add(driftCarController.ShownSpeedChanged().Connect(
+      [this](float speed) { SetSpeedTextToDriftLimitBar(speed); }));
+  _modeEvents.Add(engineLimiter.LimiterChanged().Connect([this](float value) {
+    UpdateBarAmountValue(value);
+    UpdateBarColor(value);
+  }));
+
+  // The economy's changes that show on the home screen.
+  _modeEvents.Add(leagueControlService.EnvironmentChangeDue().Connect([this](bool withAnimation) {
+    if (!withAnimation) {
+      _driftRaceController->AsyncEnvironmentLoad();
+      return;
+    }
+    FadeOver([this] { _driftRaceController->AsyncEnvironmentLoad(); });
+  }));
+  _modeEvents.Add(
+      leagueControlService.NextLeagueLocked().Connect([this] { ShowCloseNextLeaguePopUp(); }));
+  _modeEvents.Add(leagueControlService.LeagueChangeStarted().Connect([this] {
+    HideAllUi();
+    CalculateRaceChallengeState();
+    _relabelOnCarLoad = true;
+  }));
+  // The label above was worked out against the car that is leaving; the new league's car comes
+  // half a second later.
+  _modeEvents.Add(driftRaceController.CarModelLoaded().Connect([this] {
+    if (std::exchange(_relabelOnCarLoad, false)) CalculateRaceChallengeState();
+  }));
+  _modeEvents.Add(leagueControlService.LeagueChangeShown().Connect([this] { ShowAllUi(); }));
+  _modeEvents.Add(powerUpgrade.LevelShown().Connect([this] { CalculateRaceChallengeState(); }));
+  _modeEvents.Add(tireReward.InfinityModeChanged().Connect(
+      [this](bool state) { InteractableInfinityTireMode(state); }));
+}
+
+void UiController::ListenToDragCars(DragCarMovement& player, AiDragMovement& opponent) {
+  _modeEvents.Add(player.NitroFired().Connect([this] { SetNitroEffect(); }));
+  _modeEvents.Add(
+      player.SpeedChanged().Connect([this](float speedKmh) { SetSpeedLineEffect(speedKmh); }));
+  _modeEvents.Add(player.RunFinished().Connect([this] {
+    SetNitroEffectToDefault();
+    SetSpeedLineEffectToDefault();
+  }));
+  _modeEvents.Add(
+      player.GreenZoneChanged().Connect([this](float idealRpmToShift, float minRpm, float maxRpm) {
+        ChangeGreenZone(idealRpmToShift, minRpm, maxRpm);
+      }));
+  _modeEvents.Add(
+      player.ProgressChanged().Connect([this](float share) { SetProgressToPlayerDragBar(share); }));
+  _modeEvents.Add(opponent.ProgressChanged().Connect(
+      [this](float share) { SetProgressToOpponentDragBar(share); }));
 }
 
 void UiController::Awake() {
@@ -108,6 +183,7 @@ void UiController::Awake() {
   _panelBack = world().backAction().Add([this] { return CloseOpenPanel(); });
   _popUpBack = world().backAction().Add([this] { return HideOpenPopUp(); },
                                         engine::BackAction::kPopupPriority);
+  _raceBack = world().backAction().Add([this] { return HoldRace(); });
   // The speed lines rest at no strength until a race moves them.
   SetSpeedLineEffectToDefault();
 }
@@ -278,6 +354,10 @@ bool UiController::HideOpenPopUp() {
   return true;
 }
 
+bool UiController::HoldRace() const {
+  return dragPanel->activeSelf() && !endRaceScreen->gameObject().activeSelf();
+}
+
 void UiController::OpenTuningPanel() {
   _isTuningPanelOpen = true;
   _sdkEventHandler->ShowInterstitialAd("open_tuning");
@@ -329,9 +409,25 @@ engine::Tween UiController::FadeIn() {
 
 engine::Tween UiController::FadeOut() {
   _fade.Kill();
-  _fade = engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
+  _fade = ClearFade();
+  return _fade;
+}
+
+engine::Tween UiController::ClearFade() {
+  return engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
     Show(*loadEnvironmentImage, false);
   });
+}
+
+engine::Tween UiController::FadeOver(std::function<void()> change) {
+  Show(*loadEnvironmentImage, true);
+  _fade.Kill();
+  // The two fades are made here for the sequence alone: FadeIn and FadeOut would each stop the
+  // fade before them, the one just placed on the timeline.
+  _fade = engine::Tweens::Sequence()
+              .Append(engine::ui::DOFade(*loadEnvironmentImage, kFadedAlpha, kFadeSeconds))
+              .AppendCallback(std::move(change))
+              .Append(ClearFade());
   return _fade;
 }
 
@@ -411,8 +507,6 @@ void UiController::InteractableDragBars(bool state) { dragBarsPanel->SetActive(s
 void UiController::SetTextToDragCountDown(const std::string& value) {
   countdownText->SetText(value);
 }
-
-const std::string& UiController::countdownShown() const { return countdownText->text(); }
 
 void UiController::StartUpdateDragCarStats() { _carStatsUI->StartUpdateStatsRoutine(); }
 

@@ -7,10 +7,12 @@
 //
 // The drag button leaves drift mode and starts a race; the end-of-race screen comes back through
 // StartDriftButton. The controller also owns the drag HUD's countdown, progress bars, shift-zone
-// marker, speed lines and nitro overlay, which the drive models and the race flow write every
-// frame, and labels the coming race as easy, challenging or impossible.
+// marker, speed lines and nitro overlay and the drift limit bar, which follow what the drive
+// models and the race flow publish every frame, and labels the coming race as easy, challenging
+// or impossible.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,18 +34,24 @@ class Text;
 
 namespace tl {
 
+class AiDragMovement;
 class CameraFollow;
 class CameraStateChanger;
 class CarStatsUI;
 class ContentClamper;
+class DragCarMovement;
 class DragRaceController;
+class DriftCarController;
 class DriftRaceController;
+class EngineLimiter;
 class EndRaceScreen;
 class LeagueControlService;
 class LoadingScreenService;
 class Money;
+class PowerUpgrade;
 class SdkEventHandler;
 class SpeedUnitService;
+class TireReward;
 class TutorialControlService;
 
 class UiController : public engine::Behaviour<UiController> {
@@ -113,7 +121,12 @@ class UiController : public engine::Behaviour<UiController> {
                  CameraFollow& cameraFollow, CarStatsUI& carStatsUI,
                  SpeedUnitService& speedUnitService, EndRaceScreen& endRaceScreen,
                  LeagueControlService& leagueControlService,
-                 TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler);
+                 TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler,
+                 DragCarMovement& dragCarMovement, AiDragMovement& aiDragMovement,
+                 DriftCarController& driftCarController, EngineLimiter& engineLimiter,
+                 PowerUpgrade& powerUpgrade, TireReward& tireReward);
+  // The drag HUD follows both cars' runs (Construct connects it; a scene of the cars alone may).
+  void ListenToDragCars(DragCarMovement& player, AiDragMovement& opponent);
 
   // Mode switches.
   void StartDragButton();
@@ -145,6 +158,9 @@ class UiController : public engine::Behaviour<UiController> {
   // hidden, each over half a second. The returned tween is the one running.
   engine::Tween FadeIn();
   engine::Tween FadeOut();
+  // Darkens the screen, runs `change` under the dark overlay, then clears it: FadeIn and FadeOut
+  // on one timeline, stopping whichever fade was running.
+  engine::Tween FadeOver(std::function<void()> change);
   // The limit bar's unlimited look, while the tire boost runs.
   void InteractableInfinityTireMode(bool state);
 
@@ -167,8 +183,6 @@ class UiController : public engine::Behaviour<UiController> {
   void SetDragBarsToDefault();
   void InteractableDragBars(bool state);
   void SetTextToDragCountDown(const std::string& value);
-  // What the countdown shows now ("" between races and once the cars are off).
-  const std::string& countdownShown() const;
   void StartUpdateDragCarStats();
   void StopUpdateDragCarStats();
   // Opens the end-of-race screen: the win view when difference (opponent - player) >= 0.
@@ -201,6 +215,12 @@ class UiController : public engine::Behaviour<UiController> {
   // when nothing of the home screen is open.
   bool CloseOpenPanel();
   bool HideOpenPopUp();
+  // During a drag race, before its end screen: back does nothing, so a stray press of a phone's
+  // back key never quits the game halfway down the strip.
+  bool HoldRace() const;
+
+  // The overlay's fade to clear, hiding it at the end.
+  engine::Tween ClearFade();
 
   // Moves the element's anchored position along one axis, stopping its running slide on that
   // axis first.
@@ -237,6 +257,10 @@ class UiController : public engine::Behaviour<UiController> {
   bool _isTuningPanelOpen = false;
   engine::Disposable _panelBack;
   engine::Disposable _popUpBack;
+  engine::Disposable _raceBack;
+  // A league change has begun and its car is still to come.
+  bool _relabelOnCarLoad = false;
+  engine::CompositeDisposable _modeEvents;  // what the modes publish for the HUD
 };
 
 }  // namespace tl

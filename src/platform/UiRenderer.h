@@ -6,6 +6,8 @@
 //  [x] labels: rich-text runs (colour tags, bold, size) in the UI font with a dark outline,
 //      aligned in their rectangle, wrapped at its width
 //  [x] batching: one draw per run of graphics that share a texture (sprites, then glyphs)
+//  [x] laid out once a frame (Prepare, which reports each graphic to a FrameDamage) and drawn
+//      over any number of scissor rectangles (Draw)
 //  [x] effect overlays: an image material's "_Slider" float (0..1) scales its opacity
 //  [x] for the layout check: a frame without labels, and the inked box of every glyph drawn
 //  [ ] other image material shaders (drawn with the default look)
@@ -20,6 +22,7 @@
 
 #include "engine/ui/LayoutFrame.h"
 #include "engine/ui/RichText.h"
+#include "platform/FrameDamage.h"
 #include "platform/GlProgram.h"
 #include "platform/GlyphAtlas.h"
 #include "platform/SpriteAtlas.h"
@@ -57,10 +60,14 @@ class UiRenderer {
 
   bool Init(bool gles, SpriteAtlas::Decoding sprites, const std::filesystem::path& fontFile,
             std::string* error);
-  // With `inks`, every label drawn is added to it with its glyphs' boxes (pixels from the
-  // viewport's top-left corner).
-  void Draw(const engine::World& world, const Viewport& viewport, Labels labels = Labels::Shown,
-            std::vector<engine::ui::TextInk>* inks = nullptr);
+  // Lays out the world's canvases for a frame of the viewport's size and reports each graphic,
+  // by what it draws, to `damage`. With `inks`, every label laid out is added to it with its
+  // glyphs' boxes (pixels from the viewport's top-left corner).
+  void Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage,
+               Labels labels = Labels::Shown, std::vector<engine::ui::TextInk>* inks = nullptr);
+  // Draws the prepared canvases over the bound framebuffer where they can touch `area` (pixels
+  // of the viewport, the scissor rectangle set).
+  void Draw(const Viewport& viewport, const FrameDamage::Rect& area);
   int drawCalls() const { return drawCalls_; }
   SpriteAtlas& sprites() { return sprites_; }
 
@@ -69,6 +76,13 @@ class UiRenderer {
     glm::vec2 position;
     glm::vec2 uv;
     glm::vec4 color;
+  };
+  // Vertices that share a texture, drawn in one call.
+  struct Batch {
+    GLuint texture;
+    size_t first;
+    size_t count;
+    FrameDamage::Rect bounds;  // the pixels its graphics can touch
   };
 
   void DrawImage(const engine::ui::Image& image, float scale);
@@ -79,7 +93,10 @@ class UiRenderer {
                 float unitsToPixels, const TextLayout& layout, glm::vec4 tint);
   void UseTexture(GLuint texture);
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-  void Flush();
+  // Ends the batch of the current texture.
+  void EndBatch();
+  // Reports the vertices added since `first` as one graphic.
+  void Report(size_t first, FrameDamage& damage);
 
   GlProgram program_;
   SpriteAtlas sprites_;
@@ -90,8 +107,11 @@ class UiRenderer {
   GLuint texture_ = 0;
   int drawCalls_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  size_t batchStart_ = 0;
+  FrameDamage::Rect batchBounds_;
   std::vector<engine::ui::Graphic*> graphics_;
-  // Where the frame being drawn records its labels' glyphs, and its height in pixels (the
+  // Where the frame being laid out records its labels' glyphs, and its height in pixels (the
   // records run top-down).
   std::vector<engine::ui::TextInk>* inks_ = nullptr;
   float inkHeight_ = 0;

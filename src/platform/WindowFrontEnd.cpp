@@ -44,8 +44,16 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
   frontEnd->renderer_ =
       Renderer::Create(frontEnd->window_->isGles(), options.paths, std::move(sprites), error);
   if (!frontEnd->renderer_) return nullptr;
+  if (frontEnd->window_->backBufferSurvivesSwaps()) {
+    frontEnd->renderer_->SetKeptFrame(Renderer::KeptFrame::kInTarget);
+  }
   frontEnd->wantsSound_ = options.audio;
+  engine::Clipboard::Use(&frontEnd->clipboard_);
   return frontEnd;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (&engine::Clipboard::Current() == &clipboard_) engine::Clipboard::Use(nullptr);
 }
 
 void WindowFrontEnd::OpenSound() {
@@ -67,9 +75,9 @@ std::optional<engine::ui::LayoutFrame> WindowFrontEnd::DrawLayoutFrame(const eng
   engine::ui::LayoutFrame frame;
   frame.width = area.width;
   frame.height = area.height;
-  renderer_->Draw(world, area, UiRenderer::Labels::Left);
+  renderer_->DrawWhole(world, area, UiRenderer::Labels::Left);
   frame.withoutText = Screenshot::Read(area);
-  renderer_->Draw(world, area, UiRenderer::Labels::Shown, &frame.texts);
+  renderer_->DrawWhole(world, area, UiRenderer::Labels::Shown, &frame.texts);
   frame.shown = Screenshot::Read(area);
   drawn_ = true;
   return frame;

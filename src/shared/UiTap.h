@@ -1,7 +1,8 @@
 // The one test the drag car, the race countdown and the drift car use to ignore touches on
 // the user interface: whether a UI element on the layer named "UI" lies under the pointer now.
-// Only the given raycaster's canvas is looked at; a play-area press (a key or a pad button) is on
-// the UI only where a play-area surface (a tap-anywhere overlay) is shown.
+// The given raycaster's canvas is looked at, and every canvas drawn above it (the advertisements'
+// overlay), so nothing under an open advertisement reaches the game; a play-area press (a key or
+// a pad button) is on the UI only where a play-area surface (a tap-anywhere overlay) is shown.
 #pragma once
 
 namespace engine::ui {
@@ -12,5 +13,8 @@ class GraphicRaycaster;
 namespace tl {
 
 bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster);
+// Whether a cover (EventSystem::IsCover) of any canvas lies under the pointer now: a press held
+// there reaches the game only once the cover is gone.
+bool IsUnderCover(engine::ui::EventSystem* eventSystem);
 
 }  // namespace tl
