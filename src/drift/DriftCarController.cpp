@@ -18,8 +18,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/audio/EngineSound.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "shared/AudioService.h"
 #include "shared/PlayerInputService.h"
 #include "shared/UiTap.h"
@@ -36,8 +34,9 @@ void DriftCarController::Construct(PlayerInputService& playerInputService,
   _audioService = &audioService;
   _powerUpgrade = &powerUpgrade;
   _speedReward = &speedReward;
-  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
-  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>(true);
+  const UiTapTargets ui = FindUiTapTargets(world());
+  _eventSystem = ui.eventSystem;
+  _graphicRaycaster = ui.graphicRaycaster;
 }
 
 void DriftCarController::InitializeModel(CarModel& carModel) {
@@ -48,7 +47,7 @@ void DriftCarController::InitializeModel(CarModel& carModel) {
   _engineSound = _carEffectHolder->GetEngineSound();
   _carModelAnimator->Initialize(CarModelAnimator::CarType::Drift);
   _engineLimiter->Initialize(_carInfo->decreaseSpeed, _carInfo->fillSpeed);
-  _engineSound->masterVolume = _audioService->IsMusicOn() ? kMusicVolume : 0;
+  _carEffectHolder->IsSoundEnable(_audioService->IsMusicOn());
 }
 
 void DriftCarController::InputSubscription() {

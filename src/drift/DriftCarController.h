@@ -47,7 +47,6 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   static constexpr float kSpeedRampSeconds = 1.0f;
   static constexpr float kRadiusRampSeconds = 1.0f;
   static constexpr float kBodyRampSeconds = 2.0f;
-  static constexpr float kMusicVolume = 0.1f;
 
   // The parent of the drift car model; turned to show the drift angle.
   engine::Transform* carModelTransform = nullptr;

@@ -316,10 +316,8 @@ void World::Frame(double realDeltaSeconds) {
                                                       : SystemWallClockSeconds();
   // 2. Physics.
   RunFixedSteps();
-  // 3. Input.
+  // 3. Input: the stream before the UI's events (see the order above).
   pointer_.Sample();
-  // The stream first: game code that asks whether a press landed on the UI sees the UI as it was
-  // when the finger came down, before a handler of that press hides what it landed on.
   FrameStream::Tick(clock_.frameCount);
   if (dispatcher_) dispatcher_->DispatchPointer(pointer_);
   if (std::exchange(backQueued_, false) && !backAction_.Press()) quitRequested_ = true;
@@ -330,7 +328,7 @@ void World::Frame(double realDeltaSeconds) {
   routines_.ResumeDue();
   // 7. Tweens.
   tweens_.Update(clock_.deltaTime, clock_.unscaledDeltaTime);
-  // 8. Removal and saving.
+  // 8. Removal, a scene load, saving.
   FlushDestroyed();
   if (pendingSceneLoad_) {
     auto operation = std::exchange(pendingSceneLoad_, nullptr);

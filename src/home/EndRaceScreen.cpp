@@ -115,13 +115,13 @@ void EndRaceScreen::Win(bool reward) {
   winVfx->Stop();
   const float amount =
       reward ? roulette->multipliedValue() : _leagueControlService->GetCurrentRewardForWin();
-  Money::Instance->Add(MoneyType::Real, amount, false);
+  Money::Current().Add(MoneyType::Real, amount, false);
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
 }
 
 void EndRaceScreen::Lose() {
-  Money::Instance->Add(MoneyType::Real, _leagueControlService->GetCurrentRewardForLose(), false);
+  Money::Current().Add(MoneyType::Real, _leagueControlService->GetCurrentRewardForLose(), false);
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
   _tutorialControlService->EnableWindowAfterFirstLose();

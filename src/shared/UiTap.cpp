@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -23,8 +25,13 @@ engine::ui::PointerEventData PointerNow(engine::ui::EventSystem* eventSystem) {
 
 }  // namespace
 
+UiTapTargets FindUiTapTargets(engine::World& world) {
+  return {world.FindObjectOfType<engine::ui::EventSystem>(true),
+          world.FindObjectOfType<engine::ui::GraphicRaycaster>(true)};
+}
+
 bool IsUiTap(engine::ui::EventSystem* eventSystem, engine::ui::GraphicRaycaster* graphicRaycaster) {
-  if (!graphicRaycaster) return false;
+  TORQUE_CHECK(graphicRaycaster, "a scene that takes touches has a UI raycaster to test them");
   const engine::ui::PointerEventData pointerEvent = PointerNow(eventSystem);
   const int uiLayer = engine::Layers::NameToLayer("UI");
   // A key or pad press passes buttons and panels by; only a surface standing for the play area
