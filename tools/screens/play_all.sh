@@ -49,7 +49,8 @@ pids+=($!)
 pids+=($!)
 (save settings --past-tutorial && play settings settings) &
 pids+=($!)
-(save leagues --past-tutorial IsNextLeagueOpenRookie=1 IsNextLeagueOpenSilver=1 &&
+(save leagues --past-tutorial IsNextLeagueOpenRookie=1 IsNextLeagueOpenSilver=1 \
+  IsNextLeagueOpenGold=1 IsNextLeagueOpenPlatinum=1 &&
   play leagues leagues) &
 pids+=($!)
 (save boosts --past-tutorial && play boosts boosts) &
