@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays every screenshot script of this folder in a window (under Xvfb when there is no
-# display) on the saves the README's pictures are made from: a new player's first race and the
-# home screen after it; a new player's drift, rewarded advertisement and first race lost (with
-# the presenter over the loading cover); returning players' tuning bar, settings panel, leagues
-# and boosts, and the presenter's windows about the tuning bar and the second league, on saves
-# written for them. The groups play side by side; the pictures land in OUT_DIR/screens.
+# display) on the saves the README's pictures are made from: a new player's first two races
+# (the first lost, the presenter over the loading cover, the second won) and the home screen
+# after them; a new player's drift and rewarded advertisement; returning players' tuning bar,
+# settings panel, leagues and boosts, and the presenter's windows about the tuning bar and the
+# second league, on saves written for them. The groups play side by side; the pictures land in
+# OUT_DIR/screens.
 # Usage: tools/screens/play_all.sh BUILD_DIR OUT_DIR [GAME_ARGUMENTS...]
 # The exit status is non-zero when any run failed; each failure is on standard error.
 set -euo pipefail
@@ -31,7 +32,7 @@ save() {  # save NAME [make_save ARGUMENTS...]
   "$build/make_save" "$out/saves/$name" "$@" >/dev/null
 }
 
-rm -rf "$out/saves/new" "$out/saves/drift" "$out/saves/rewarded_ad" "$out/saves/first_loss"
+rm -rf "$out/saves/new" "$out/saves/drift" "$out/saves/rewarded_ad"
 pids=()
 # The home screen after the first race plays on, whatever the race's pictures showed.
 (status=0
@@ -40,8 +41,7 @@ pids=()
   exit "$status") &
 pids+=($!)
 (play drift drift) &
-pids+=($!)
-(play first_loss first_loss) &
+
 pids+=($!)
 (play rewarded_ad rewarded_ad) &
 pids+=($!)
