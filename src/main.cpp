@@ -10,6 +10,7 @@
 
 #include "boot/DataFolderLock.h"
 #include "boot/Game.h"
+#include "boot/LayoutCheck.h"
 #include "boot/ScriptRunner.h"
 #include "economy/ProgressTransfer.h"
 #include "engine/ContentError.h"
@@ -30,6 +31,7 @@ struct CommandLine {
   std::string seed;
   std::string screenshot;
   long long frames = 0;
+  bool checkLayout = false;
   std::string exportSave;
   std::string importSave;
 };
@@ -64,13 +66,27 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args,
   if (script) {
     std::optional<std::filesystem::path> dump;
     if (!args.dump.empty()) dump = args.dump;
+    int layoutFaults = 0;
     auto screenshot = [&](const std::string& pngPath) {
-      frontEnd.Draw(world);
+      if (args.checkLayout) {
+        const auto frame = frontEnd.DrawLayoutFrame(world);
+        if (!frame) return false;
+        for (const std::string& fault : tl::LayoutCheck::Check(world, *frame)) {
+          std::cerr << "torqueloop: layout of " << pngPath << ": " << fault << "\n";
+          ++layoutFaults;
+        }
+      } else {
+        frontEnd.Draw(world);
+      }
       const bool saved = frontEnd.SaveScreenshot(pngPath);
       frontEnd.Present();
       return saved;
     };
     result = tl::ScriptRunner(game, args.script, *script, dump, step, screenshot).Run();
+    if (layoutFaults > 0) {
+      std::cerr << "torqueloop: " << layoutFaults << " layout faults in the screenshots\n";
+      result = 1;
+    }
   } else if (args.headless) {
     for (long long i = 0; i < args.frames && step(); ++i) {
     }
@@ -188,6 +204,9 @@ int main(int argc, char** argv) {
         return ParseSeed(text) ? "" : "a seed is a whole number from 0 to 18446744073709551615";
       });
   app.add_option("--screenshot", args.screenshot, "Write the frame drawn after --frames as PNG");
+  app.add_flag("--check-layout", args.checkLayout,
+               "Check every screenshot of the script: labels that overlap each other or a "
+               "button, and labels that stand out by less than 4.5 : 1");
   app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot")
       ->check(CLI::Range(0LL, tl::ScriptStep::kMaxFrames));
   auto* exportSave = app.add_option("--export-save", args.exportSave,

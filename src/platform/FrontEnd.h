@@ -4,6 +4,7 @@
 //  [x] --screenshot FILE --frames N: ScreenshotAfterFrames writes the frame drawn after N
 //      frames, and screenshotDone() tells the loop it may stop
 //  [x] the audio device the mixer plays through (silent when there is none)
+//  [x] a frame drawn for the layout check (DrawLayoutFrame), where there is a window
 // A loop reads:
 //   double dt = 1.0 / 30;
 //   while (frontEnd.PumpEvents(world)) {
@@ -15,7 +16,10 @@
 //   }
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/ui/LayoutFrame.h"
 
 namespace engine {
 class AudioDevice;
@@ -39,6 +43,10 @@ class FrontEnd {
   // Writes the frame drawn last (call between Draw and Present) as a PNG; false with a logged
   // message when there is nothing to read or the file cannot be written.
   virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+  // Draws the frame without its labels, then as shown, and reads both back with the labels'
+  // glyphs; the shown frame is left to save or present. None (with a logged message) when
+  // nothing can be drawn.
+  virtual std::optional<engine::ui::LayoutFrame> DrawLayoutFrame(const engine::World& world) = 0;
   virtual engine::AudioDevice& audio() = 0;
 
   // Arranges for the frame presented as number `frames` (from 1) to be saved to `pngPath`.

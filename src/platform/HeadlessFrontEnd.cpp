@@ -12,4 +12,9 @@ bool HeadlessFrontEnd::SaveScreenshot(const std::string& pngPath) {
   return false;
 }
 
+std::optional<engine::ui::LayoutFrame> HeadlessFrontEnd::DrawLayoutFrame(const engine::World&) {
+  engine::Debug::LogError("no layout check in a headless run (nothing is drawn)");
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -3,7 +3,7 @@
 //  [x] no window, no GL, no audio device: nothing is drawn or heard
 //  [x] fixed steps of 1/30 s, as fast as the CPU allows (no waiting)
 //  [x] engine::Screen at the 1080 x 1920 reference size
-//  [ ] screenshots (there are no pixels; SaveScreenshot reports it and returns false)
+//  [ ] screenshots and layout frames (there are no pixels; both report it and fail)
 #pragma once
 
 #include "engine/audio/SilentAudioDevice.h"
@@ -22,6 +22,7 @@ class HeadlessFrontEnd : public FrontEnd {
   void Present() override { CountPresentedFrame(); }
   double WaitForNextFrame() override { return kStepSeconds; }
   bool SaveScreenshot(const std::string& pngPath) override;
+  std::optional<engine::ui::LayoutFrame> DrawLayoutFrame(const engine::World& world) override;
   engine::AudioDevice& audio() override { return silent_; }
 
  private:

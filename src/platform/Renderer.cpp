@@ -41,6 +41,23 @@ OffscreenTarget* Renderer::Offscreen(const Viewport& viewport) {
   return offscreen_.get();
 }
 
+void Renderer::DrawWhole(const engine::World& world, const Viewport& viewport,
+                         UiRenderer::Labels labels, std::vector<engine::ui::TextInk>* inks) {
+  // A damage record of its own, so the frames' record of what changed stays with them.
+  FrameDamage whole;
+  whole.Begin(viewport.width, viewport.height);
+  scene_.Prepare(world, viewport, whole);
+  ui_.Prepare(world, viewport, whole, labels, inks);
+  whole.Finish();
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawArea(viewport, whole.frame());
+  glDisable(GL_SCISSOR_TEST);
+  holdsLastFrame_ = false;
+}
+
 void Renderer::Draw(const engine::World& world, const Viewport& viewport) {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);

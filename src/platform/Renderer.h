@@ -2,6 +2,7 @@
 // Supports:
 //  [x] the scene (SceneRenderer) and the UI canvases (UiRenderer) in one call
 //  [x] any target size: the window's back buffer or an offscreen framebuffer
+//  [x] a whole frame on demand, with or without its labels, for the layout check
 //  [x] while nothing frame-wide changes (a still camera: the drift home screen, its panels, the
 //      end screen), only the rectangles where something changed (FrameDamage) are drawn again
 //      over the last frame, kept where the target keeps it (a back buffer that survives swaps,
@@ -56,6 +57,10 @@ class Renderer {
 
   // Draws into the bound framebuffer, inside `viewport`; the rest of it is black.
   void Draw(const engine::World& world, const Viewport& viewport);
+  // Draws the whole frame into the bound framebuffer, its labels shown or left out, and with
+  // `inks` records their glyphs (see UiRenderer::Prepare). The next Draw draws its frame whole.
+  void DrawWhole(const engine::World& world, const Viewport& viewport, UiRenderer::Labels labels,
+                 std::vector<engine::ui::TextInk>* inks = nullptr);
   // kOffscreen unless told otherwise.
   void SetKeptFrame(KeptFrame kept) {
     keptFrame_ = kept;

@@ -314,7 +314,8 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
   const float blockTop = (height - total) * (1 - layout.alignment.y);
 
   UseTexture(glyphs_.texture());
-  const glm::vec4 outlineTint(0.08f, 0.07f, 0.2f, 0.9f);
+  // Opaque and near black, so a letter stands out by 4.5 : 1 from any mid-tone behind it.
+  const glm::vec4 outlineTint(0.05f, 0.045f, 0.13f, 1.0f);
   for (int pass = 0; pass < 2; ++pass) {
     for (const Placed& p : placed) {
       const auto& line = lines[static_cast<size_t>(p.line)];
@@ -338,6 +339,14 @@ void UiRenderer::DrawRuns(const std::vector<engine::ui::TextRun>& runs, const gl
         const Vertex d{at(x0 + size.x, y0 + size.y), {uv.z, uv.w}, color};
         AddTriangle(a, b, c);
         AddTriangle(a, c, d);
+        if (inks_ && pass == 1 && copy == 0 && size.x > 0 && size.y > 0) {
+          const glm::vec2 low =
+              glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position));
+          const glm::vec2 high =
+              glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position));
+          inks_->back().glyphs.push_back(
+              {{low.x, inkHeight_ - high.y}, {high.x, inkHeight_ - low.y}});
+        }
       }
     }
   }
@@ -354,11 +363,14 @@ void UiRenderer::DrawText(const engine::ui::Text& text, float scale) {
   // Alignments run row by row from the top left: column is x, row from the top is y.
   layout.alignment = {0.5f * static_cast<float>(index % 3),
                       1 - 0.5f * static_cast<float>(index / 3)};
+  if (inks_) inks_->push_back({&text, {}});
   DrawRuns(text.runs(), corners, scale, layout, text.tint());
 }
 
-void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
-                         FrameDamage& damage) {
+void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage,
+                         Labels labels, std::vector<engine::ui::TextInk>* inks) {
+  inks_ = inks;
+  inkHeight_ = static_cast<float>(viewport.height);
   drawCalls_ = 0;
   texture_ = 0;
   vertices_.clear();
@@ -374,12 +386,14 @@ void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
       const size_t first = vertices_.size();
       if (auto* image = dynamic_cast<const Image*>(graphic)) {
         DrawImage(*image, scale);
-      } else if (auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
+      } else if (auto* text = dynamic_cast<const engine::ui::Text*>(graphic);
+                 text && labels == Labels::Shown) {
         DrawText(*text, scale);
       }
       Report(first, damage);
     }
   }
+  inks_ = nullptr;
   EndBatch();
   // The race overlays go once the race is over.
   sprites_.ReleaseUnused();

@@ -9,6 +9,7 @@
 //  [x] laid out once a frame (Prepare, which reports each graphic to a FrameDamage) and drawn
 //      over any number of scissor rectangles (Draw)
 //  [x] effect overlays: an image material's "_Slider" float (0..1) scales its opacity
+//  [x] for the layout check: a frame without labels, and the inked box of every glyph drawn
 //  [ ] other image material shaders (drawn with the default look)
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutFrame.h"
 #include "engine/ui/RichText.h"
 #include "platform/FrameDamage.h"
 #include "platform/GlProgram.h"
@@ -52,11 +54,17 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
+  // Whether a frame shows its labels; the layout check draws one without them to see what lies
+  // behind the letters.
+  enum class Labels { Shown, Left };
+
   bool Init(bool gles, SpriteAtlas::Decoding sprites, const std::filesystem::path& fontFile,
             std::string* error);
   // Lays out the world's canvases for a frame of the viewport's size and reports each graphic,
-  // by what it draws, to `damage`.
-  void Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage);
+  // by what it draws, to `damage`. With `inks`, every label laid out is added to it with its
+  // glyphs' boxes (pixels from the viewport's top-left corner).
+  void Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage,
+               Labels labels = Labels::Shown, std::vector<engine::ui::TextInk>* inks = nullptr);
   // Draws the prepared canvases over the bound framebuffer where they can touch `area` (pixels
   // of the viewport, the scissor rectangle set).
   void Draw(const Viewport& viewport, const FrameDamage::Rect& area);
@@ -103,6 +111,10 @@ class UiRenderer {
   size_t batchStart_ = 0;
   FrameDamage::Rect batchBounds_;
   std::vector<engine::ui::Graphic*> graphics_;
+  // Where the frame being laid out records its labels' glyphs, and its height in pixels (the
+  // records run top-down).
+  std::vector<engine::ui::TextInk>* inks_ = nullptr;
+  float inkHeight_ = 0;
 };
 
 }  // namespace platform

@@ -71,6 +71,19 @@ void WindowFrontEnd::Draw(const engine::World& world) {
   drawn_ = true;
 }
 
+std::optional<engine::ui::LayoutFrame> WindowFrontEnd::DrawLayoutFrame(const engine::World& world) {
+  const Viewport area = window_->playArea();
+  engine::ui::LayoutFrame frame;
+  frame.width = area.width;
+  frame.height = area.height;
+  renderer_->DrawWhole(world, area, UiRenderer::Labels::Left);
+  frame.withoutText = Screenshot::Read(area);
+  renderer_->DrawWhole(world, area, UiRenderer::Labels::Shown, &frame.texts);
+  frame.shown = Screenshot::Read(area);
+  drawn_ = true;
+  return frame;
+}
+
 void WindowFrontEnd::Present() {
   CountPresentedFrame();
   window_->SwapBuffers();

@@ -38,6 +38,7 @@ class WindowFrontEnd : public FrontEnd {
   void Present() override;
   double WaitForNextFrame() override { return pacer_.WaitForNextFrame(); }
   bool SaveScreenshot(const std::string& pngPath) override;
+  std::optional<engine::ui::LayoutFrame> DrawLayoutFrame(const engine::World& world) override;
   engine::AudioDevice& audio() override;
 
   Window& window() { return *window_; }
