@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; the render tests draw real frames under Xvfb, and the
-# browser build is played by touch in Debian's chromium. Then builds the game and its tests
-# again under AddressSanitizer, UBSan (with float-cast-overflow, which GCC's "undefined" leaves
-# out) and LeakSanitizer in build-asan/ and runs the whole suite there too; the only leak
-# suppressed is named in tests/sanitizers/lsan.supp.
+# Builds everything and runs every test, the include order among them; the render tests draw
+# real frames under Xvfb. Builds Release as well, and the browser build, which is played by
+# touch in Debian's chromium. Then builds the game and its tests again under AddressSanitizer,
+# UBSan (with float-cast-overflow, which GCC's "undefined" leaves out) and LeakSanitizer in
+# build-asan/ and runs the whole suite there too; the only leak suppressed is named in
+# tests/sanitizers/lsan.supp.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # With no session bus, SDL's D-Bus client forks a bus launcher; under the sanitizers that fork of
@@ -18,6 +19,8 @@ run_tests() {
 "$here/scripts/setup.sh" build
 "$here/scripts/check_format.sh"
 run_tests "$here/build"
+# Release builds too: its optimiser finds warnings the default build does not.
+"$here/scripts/setup.sh" build-release -DCMAKE_BUILD_TYPE=Release -DTORQUELOOP_TESTS=OFF
 "$here/scripts/web.sh"
 "$here/tests/web/run.sh"
 

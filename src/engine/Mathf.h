@@ -18,7 +18,7 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
   return current + std::copysign(maxDelta, target - current);
 }
-// Rounds half to even, as the engine's RoundToInt does (2.5 -> 2, 3.5 -> 4).
+// Rounds half to even (2.5 -> 2, 3.5 -> 4): the rule the game's numbers were tuned with.
 inline int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
 inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
@@ -26,7 +26,7 @@ inline bool Approximately(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1754944e-38f * 8);
 }
 
-// Vector interpolation clamps t to [0, 1], as the engine's Lerp does.
+// Vector interpolation clamps t to [0, 1]: an overshooting t never carries past the end.
 inline glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
   return a + (b - a) * Clamp01(t);
 }

@@ -104,7 +104,8 @@ Rounded RoundDecimal(double value, int significantDigits, int decimals) {
   return r;
 }
 
-// Infinities and NaN as the platform's invariant culture writes them, whatever the pattern.
+// Infinities and NaN as the labels show them ("Infinity", "-Infinity", "NaN"), whatever the
+// pattern.
 std::optional<std::string> NonFinite(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

@@ -1,6 +1,6 @@
 #pragma once
-// The static preferences API the game code calls, as it calls the engine's
-// (PlayerPrefs::GetInt("money", 0), SetFloat, HasKey, DeleteKey, Save). Every call forwards to
+// The static preferences API the game code calls, so that a saved value is one line where it is
+// used (PlayerPrefs::GetInt("money", 0), SetFloat, HasKey, DeleteKey, Save). Every call forwards to
 // the store made current by Use; the boot code and the tests set it. Calling any of them with no
 // store in use is a broken invariant and throws std::logic_error.
 

@@ -62,7 +62,7 @@ class Preferences {
 
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
-  // Commits what is still pending, as the engine's store saves at quit.
+  // Commits what is still pending, so a quit between frames loses nothing.
   ~Preferences();
 
   int GetInt(std::string_view key, int defaultValue = 0) const;

@@ -11,9 +11,10 @@ namespace engine {
 class Random {
  public:
   static void InitState(std::uint64_t seed) { Generator().seed(seed); }
-  // A float in [min, max] (both ends included, as the engine's float Range).
+  // A float in [min, max], both ends included: a draw may land on either bound.
   static float Range(float min, float max);
-  // An int in [min, max) — the upper bound is excluded, as the engine's int Range; min when empty.
+  // An int in [min, max): the upper bound is excluded, so Range(0, size) is an index; min when
+  // empty.
   static int Range(int min, int max);
   static float value() { return Range(0.0f, 1.0f); }
   // A point inside or on the unit sphere.

@@ -1,4 +1,4 @@
-// The game's built-in resources by path, as the engine's resource loading offers them. A
+// The game's built-in resources by path, the ones every scene may ask for by name. A
 // resource "X/Y" is the template authored in content/resources/X/Y.json; it is built once, on
 // first request, and stays loaded for the life of the process.
 #pragma once

@@ -410,9 +410,11 @@ SaveCode::Decoded SaveCode::Decode(std::string_view text) const {
     const auto symbol = SymbolOf(c);
     if (!symbol) {
       const bool printable = c >= 0x21 && c <= 0x7E;
-      return Refusal{"not a save code: " +
-                     (printable ? "\"" + std::string(1, c) + "\"" : std::string("a sign")) +
-                     " (character " + std::to_string(i + 1) + ") is not used in save codes"};
+      // The quoted sign is built whole: `"\"" + std::string` here is flagged falsely by GCC 12
+      // at -O3 (-Wrestrict).
+      return Refusal{
+          "not a save code: " + (printable ? std::string{'"', c, '"'} : std::string("a sign")) +
+          " (character " + std::to_string(i + 1) + ") is not used in save codes"};
     }
     symbols.push_back(*symbol);
   }

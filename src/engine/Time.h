@@ -1,5 +1,5 @@
 // The game's clocks. The world advances them once per frame; game code reads them through the
-// static accessors, as it would read the engine's time.
+// static accessors, so no component needs a clock passed in.
 //   - game time and delta time are scaled by the time scale (0 freezes play, routines and tweens);
 //   - unscaled time is real time since start-up, unaffected by the time scale;
 //   - the wall clock is seconds since the Unix epoch: the system clock in a window, simulated
@@ -51,7 +51,7 @@ struct Clock {
   // Advances the physics clock by one step.
   void AdvanceFixedStep();
 
-  // Kept in double so that long sessions do not drift; read as float like the engine's clocks.
+  // Kept in double so that long sessions do not drift; the game's arithmetic reads them as float.
   double time = 0;               // scaled seconds since start
   double deltaTime = 0;          // scaled seconds of this frame (the fixed step inside physics)
   double unscaledTime = 0;       // real seconds since start

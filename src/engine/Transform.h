@@ -1,5 +1,6 @@
 // Position, rotation and scale of a scene object relative to its parent.
-// World space is the engine's: left-handed, y up, z forward, x right; angles in degrees.
+// World space is left-handed, y up, z forward, x right, as the authored content is; angles in
+// degrees.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -69,7 +70,8 @@ glm::vec3 ToEuler(const glm::quat& rotation);
 // The rotation whose forward axis is `forward` and whose up axis is as close to `up` as possible.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
-// Component-wise interpolation with t clamped to [0, 1], normalised, as the engine's Lerp.
+// Component-wise interpolation with t clamped to [0, 1], then normalised: cheap, and close to a
+// spherical one for the small steps the game takes.
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 }  // namespace Quaternion

@@ -43,7 +43,7 @@ class PointerEventDispatcher {
   virtual void DispatchPointer(const Pointer& pointer) = 0;
 };
 
-// The progress of a scene load, as the engine's asynchronous scene loading reports it.
+// The progress of a scene load asked for during a frame; it is done at that frame's end.
 struct AsyncOperation {
   bool isDone = false;
 };

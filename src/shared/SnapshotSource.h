@@ -1,5 +1,5 @@
 // A service that shows its live numbers to automation snapshots, under the stable "game" paths
-// outside checks read (money.real, drag.player.rpm, ...).
+// that scripted runs and their checks read (money.real, drag.player.rpm, ...).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The scene-wide look the game sets per environment: ambient light, fog and the sky material.
-// One set of values for the process, as the engine's render settings, reached through Current().
+// One set of values for the process (one scene is shown at a time), reached through Current().
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,4 +1,4 @@
-// The layout of a UI element inside its parent's rectangle, as the engine's UI lays it out:
+// The layout of a UI element inside its parent's rectangle, as the authored UI describes it:
 // the anchors (fractions of the parent's rectangle), the pivot (a fraction of the element's own
 // rectangle), the anchored position (from the anchor reference point to the pivot) and the size
 // delta (what the size adds to the anchors' span). The object's Transform supplies local
@@ -6,7 +6,7 @@
 // SetLocalPosition or SetPosition here).
 //
 // Canvas space: canvas units, origin at the canvas's bottom-left corner, x right, y up, the way
-// the engine's screen pixels run; Canvas converts to screen pixels and to the automation's
+// the pointer's screen pixels run; Canvas converts to screen pixels and to the automation's
 // top-left units. A rectangle with no RectTransform above it sits at the canvas origin.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The event of a UI control (a button's click, a slider's change), used as the engine's UI
-// events are: AddListener for handlers that live as long as the control, RemoveAllListeners to
+// The event of a UI control (a button's click, a slider's change), used in two ways:
+// AddListener for handlers that live as long as the control, RemoveAllListeners to
 // drop them, or Subscribe for a handle that removes its handler when disposed. Listeners belong
 // to one control: a control copied from a template starts with none. A listener added while the
 // event fires is first called the next time; one removed meanwhile is not called again.

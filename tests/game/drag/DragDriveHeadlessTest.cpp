@@ -10,7 +10,7 @@ using testing_support::ReadDump;
 using testing_support::RunGame;
 using testing_support::WriteScript;
 
-// A whole race in the real game, read through the snapshot paths outside checks use.
+// A whole race in the real game, read through the snapshot paths that scripted runs use.
 TEST(DragDriveHeadless, SnapshotsFollowBothCarsThroughARace) {
   testing_support::TempDir dir;
   WriteScript(
