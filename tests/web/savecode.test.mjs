@@ -118,9 +118,11 @@ test('a save goes from the desktop to the browser and back by save code', async 
       if (shot.game.drag.player.rpm >= 5400) await tapAt(page, ...pedal);
       await sleep(50);
     }
-    await waitFor(page, 'the end screen', (s) => isActive(s, 'noThanksButton'), 15000);
+    // A won race offers "No thanks", a lost one its consolation; either pays without an ad.
+    const plainReward = (s) => ['noThanksButton', 'loseRewardButton'].find((name) => isActive(s, name));
+    const endScreen = await waitFor(page, 'the end screen', plainReward, 15000);
     await sleep(500);
-    await tap(page, 'noThanksButton');
+    await tap(page, plainReward(endScreen));
     await waitFor(page, 'home after the race', atHome, 15000);
     await sleep(1500);
 
