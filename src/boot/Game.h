@@ -17,7 +17,8 @@
 
 namespace engine {
 class Container;
-}
+class GameObject;
+}  // namespace engine
 
 namespace tl {
 
@@ -55,6 +56,7 @@ class Game {
 
  private:
   void BuildGameScene(engine::World& world);
+  void RepairSavedValues(const engine::GameObject& scene);
 
   GameOptions _options;
   std::vector<std::string> _startupReports;

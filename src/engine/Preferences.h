@@ -69,6 +69,11 @@ class Preferences {
   // same float, strings as strings.
   nlohmann::json Snapshot() const;
 
+  // Before the game replaces values it read with repaired ones: a copy of the store as it is on
+  // disk, beside it, made once a session (later calls give the same copy). Nothing, with
+  // `problem` set, when it cannot be made.
+  std::optional<std::filesystem::path> KeepCopyBeforeRepair(std::string& problem);
+
   const std::filesystem::path& File() const { return file_; }
   // False for the in-memory stand-in used when the file could not be opened.
   bool IsPersistent() const { return isPersistent_; }
@@ -122,6 +127,8 @@ class Preferences {
   bool overwritesAnotherType_ = false;
   // A copy of the store as it was at open is kept beside it.
   bool copyKept_ = false;
+  // The copy kept before a repair of values, once made.
+  std::optional<std::filesystem::path> repairCopy_;
 };
 
 }  // namespace engine

@@ -168,6 +168,8 @@ TEST_F(LeagueChangeTest, EachLeagueKeepsItsOwnProgressAndTheLowerGateStaysOpen) 
 TEST_F(LeagueChangeTest, TheEndsOfTheListKeepTheIndexInRange) {
   Boot([] {
     engine::PlayerPrefs::SetInt("CurrentLeague", 2);
+    engine::PlayerPrefs::SetInt("IsNextLeagueOpenRookie", 1);
+    engine::PlayerPrefs::SetInt("IsNextLeagueOpenSilver", 1);
     engine::PlayerPrefs::SetInt("IsNextLeagueOpenGold", 1);
   });
   EXPECT_FALSE(Shown("nextLeague"));
