@@ -90,6 +90,7 @@ void BM_WindowFramesCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFramesCpu)
     ->ArgName("scene")
+    ->Arg(static_cast<int>(BenchGame::Scene::kAtRest))
     ->Arg(static_cast<int>(BenchGame::Scene::kDrifting))
     ->Arg(static_cast<int>(BenchGame::Scene::kDragRacing))
     ->Iterations(3)
@@ -106,6 +107,7 @@ void BM_WindowFragmentsPerPixel(benchmark::State& state) {
   GLuint query = 0;
   glGenQueries(1, &query);
   GLuint64 fragments = 0;
+  long long redrawn = 0;
   for (auto _ : state) {
     scene.frontEnd->PumpEvents(scene.game->world());
     scene.game->Step();
@@ -115,6 +117,7 @@ void BM_WindowFragmentsPerPixel(benchmark::State& state) {
     GLuint64 count = 0;
     glGetQueryObjectui64v(query, GL_QUERY_RESULT, &count);
     fragments += count;
+    redrawn += scene.frontEnd->renderer().redrawnPixels();
     scene.frontEnd->Present();
   }
   glDeleteQueries(1, &query);
@@ -124,9 +127,13 @@ void BM_WindowFragmentsPerPixel(benchmark::State& state) {
   const double perFrame = static_cast<double>(fragments) / static_cast<double>(state.iterations());
   state.counters["fragments_per_frame"] = perFrame;
   state.counters["fragments_per_pixel"] = perFrame / pixels;
+  // The share of the frame drawn again, where the renderer keeps its last frame.
+  state.counters["redrawn_share"] =
+      static_cast<double>(redrawn) / static_cast<double>(state.iterations()) / pixels;
 }
 BENCHMARK(BM_WindowFragmentsPerPixel)
     ->ArgName("scene")
+    ->Arg(static_cast<int>(BenchGame::Scene::kAtRest))
     ->Arg(static_cast<int>(BenchGame::Scene::kDrifting))
     ->Arg(static_cast<int>(BenchGame::Scene::kDragRacing))
     ->Iterations(30)

@@ -3,7 +3,6 @@
 #include "car/CarInfo.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
-#include "home/UiController.h"
 
 namespace tl {
 
@@ -17,10 +16,7 @@ constexpr float kSoundRpmOffset = 1000;
 
 }  // namespace
 
-void AiDragMovement::Construct(AudioService& audioService, UiController& uiController) {
-  _audioService = &audioService;
-  _uiController = &uiController;
-}
+void AiDragMovement::Construct(AudioService& audioService) { _audioService = &audioService; }
 
 float AiDragMovement::GearTopSpeed() const {
   return DragDrive::PlainGearTopSpeed(*_carInfo, _currentGear);
@@ -40,10 +36,6 @@ void AiDragMovement::DriveStep() {
   }
   _currentRpm = engine::Mathf::Clamp(rpm, MinRpm, MaxRpm);
   _currentSpeed = engine::Mathf::Clamp(_currentSpeed, 0, GearTopSpeed());
-}
-
-void AiDragMovement::ShowProgress(float share) {
-  _uiController->SetProgressToOpponentDragBar(share);
 }
 
 float AiDragMovement::SoundRpmOffset() const { return kSoundRpmOffset; }

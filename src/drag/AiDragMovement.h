@@ -13,24 +13,20 @@
 namespace tl {
 
 class AudioService;
-class UiController;
 
 class AiDragMovement : public engine::Behaviour<AiDragMovement, DragRun>,
                        public DeclaredSnapshot<AiDragMovement> {
  public:
   static void DescribeFields(engine::Fields<AiDragMovement>& fields);
-  void Construct(AudioService& audioService, UiController& uiController);
+  void Construct(AudioService& audioService);
 
  protected:
   Launch BeginRun() override;
   void DriveStep() override;
-  void ShowProgress(float share) override;
   float SoundRpmOffset() const override;
 
  private:
   float GearTopSpeed() const;
-
-  UiController* _uiController = nullptr;
 };
 
 }  // namespace tl

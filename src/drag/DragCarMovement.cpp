@@ -8,14 +8,13 @@
 #include "car/CarEffectHolder.h"
 #include "car/CarInfo.h"
 #include "drag/CarStatsUI.h"
+#include "economy/NitroHandler.h"
 #include "economy/PowerUpgrade.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "home/TutorialControlService.h"
-#include "home/UiController.h"
 #include "shared/AudioService.h"
 #include "shared/PlayerInputService.h"
 #include "shared/UiTap.h"
@@ -66,17 +65,19 @@ const glm::vec4 kWhiteGlow{1, 1, 1, 1};
 
 }  // namespace
 
-void DragCarMovement::Construct(UiController& uiController, PlayerInputService& playerInputService,
-                                AudioService& audioService, PowerUpgrade& powerUpgrade,
-                                CarStatsUI& carStatsUI, CameraEffect& cameraEffect,
-                                TutorialControlService& tutorialControlService) {
-  _uiController = &uiController;
+void DragCarMovement::Construct(PlayerInputService& playerInputService, AudioService& audioService,
+                                PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI,
+                                CameraEffect& cameraEffect, NitroHandler& nitroHandler) {
   _playerInputService = &playerInputService;
   _audioService = &audioService;
   _powerUpgrade = &powerUpgrade;
   _carStatsUI = &carStatsUI;
   _cameraEffect = &cameraEffect;
-  _tutorialControlService = &tutorialControlService;
+  _nitroRequests = nitroHandler.NitroRequested().Connect([this](bool& fired) {
+    if (!IsCanUseNitro()) return;
+    IsNitroUsed();
+    fired = true;
+  });
   _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>();
   _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>();
 }
@@ -121,7 +122,7 @@ void DragCarMovement::SetTiresValue(float value) { _tiresValue = value; }
 bool DragCarMovement::IsCanUseNitro() const { return _isCanUseNitro; }
 
 void DragCarMovement::IsNitroUsed() {
-  _uiController->SetNitroEffect();
+  _nitroFired.Invoke();
   _cameraEffect->ChangeFow(kNitroFieldOfView);
   _isCanUseNitro = false;
   _nitroBoost = kNitroBoost;
@@ -176,7 +177,7 @@ void DragCarMovement::DriveStep() {
                    (GearTopSpeed() - _currentSpeed);
   _currentRpm = DragDrive::Rpm(_currentSpeed, GearTopSpeed());
   const float rpm = _currentRpm;
-  _uiController->SetSpeedLineEffect(_currentSpeed * CarInfo::kKmhPerUnit);
+  _speedChanged.Invoke(_currentSpeed * CarInfo::kKmhPerUnit);
 
   ShowZoneGlow(rpm);
   if (IsInGreenZone(rpm)) ShowShiftHint(rpm);
@@ -209,16 +210,11 @@ void DragCarMovement::DriveStep() {
   }
 }
 
-void DragCarMovement::ShowProgress(float share) {
-  _uiController->SetProgressToPlayerDragBar(share);
-}
-
 float DragCarMovement::SoundRpmOffset() const { return kSoundRpmOffset; }
 
 void DragCarMovement::OnFinish() {
-  _uiController->SetNitroEffectToDefault();
+  _runFinished.Invoke();
   _cameraEffect->ChangeFow(kNormalFieldOfView);
-  _uiController->SetSpeedLineEffectToDefault();
   _carEffectHolder->DisableAntiLag();
   _isCanUseNitro = false;
   _nitroBoost = 1;
@@ -244,8 +240,8 @@ void DragCarMovement::ShowZoneGlow(float rpm) {
 void DragCarMovement::ShowShiftHint(float rpm) {
   if (rpm - kShiftHintMargin >= _greenZoneMin && rpm <= _greenZoneMax && !_isTutorial) {
     _isTutorial = true;
-    if (_currentGear <= kLastHintedGear) _tutorialControlService->EnableWindowBeforeGearChange();
-    _tutorialControlService->EnableWindowBeforeFirstGearChange();
+    _hintPointReached.Invoke(_currentGear <= kLastHintedGear ? DragHint::ShiftDueInEarlyGear
+                                                             : DragHint::ShiftDue);
   }
 }
 
@@ -273,7 +269,7 @@ void DragCarMovement::RecalculateGreenZone() {
   _greenZoneMax = idealRpmToShift + kGreenZoneHalfWidth;
   _redZoneMin = idealRpmToShift - kRedZoneHalfWidth;
   _redZoneMax = idealRpmToShift + kRedZoneHalfWidth;
-  _uiController->ChangeGreenZone(idealRpmToShift, MinRpm, MaxRpm);
+  _greenZoneChanged.Invoke(idealRpmToShift, MinRpm, MaxRpm);
 }
 
 void DragCarMovement::SetStateToTutorial(bool value) { StartCoroutine(SetStateWithDelay(value)); }
@@ -289,7 +285,7 @@ void DragCarMovement::StartPreStartMiniGameRoutine() {
 
 engine::Routine DragCarMovement::PreStartMiniGameRoutine() {
   for (;;) {
-    _tutorialControlService->EnableWindowAfterFirstStart();
+    _hintPointReached.Invoke(DragHint::RevvingBeforeStart);
     if (!_isAccelerating || IsUiTap(_eventSystem, _graphicRaycaster)) {
       // Idling: the engine falls to idle and bounces on it.
       _currentRpm += _isAtMinRpm ? kBounceStep : -kIdleDropStep;
@@ -316,7 +312,7 @@ engine::Routine DragCarMovement::PreStartMiniGameRoutine() {
 
 void DragCarMovement::StopPreStartMiniGameRoutine() {
   StopCoroutine(_preStartMiniGameRoutine);
-  _tutorialControlService->DisableWindowAfterFirstStart();
+  _hintPointReached.Invoke(DragHint::StartGiven);
   _isAtMaxRpm = false;
   _isAtMinRpm = false;
   // A start with the needle in the green zone grants the boost with the start (StartMoveRoutine).

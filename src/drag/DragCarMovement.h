@@ -38,18 +38,34 @@ class CarInfo;
 class CarModel;
 class CarModelAnimator;
 class CarStatsUI;
+class NitroHandler;
 class PlayerInputService;
 class PowerUpgrade;
-class TutorialControlService;
-class UiController;
+
+// The moments of a run the tutorial points at.
+enum class DragHint {
+  RevvingBeforeStart,   // every frame of the pre-start rev game
+  StartGiven,           // the start signal ended the rev game
+  ShiftDueInEarlyGear,  // the needle is well inside the green zone in one of the first five gears
+  ShiftDue,             // the same in a higher gear
+};
 
 class DragCarMovement : public engine::Behaviour<DragCarMovement, DragRun>, public SnapshotSource {
  public:
   static constexpr float GearChangeDelay = 0.5f;  // seconds of game time between two shifts
 
-  void Construct(UiController& uiController, PlayerInputService& playerInputService,
-                 AudioService& audioService, PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI,
-                 CameraEffect& cameraEffect, TutorialControlService& tutorialControlService);
+  // Answers the nitro button's requests (IsCanUseNitro, then IsNitroUsed).
+  void Construct(PlayerInputService& playerInputService, AudioService& audioService,
+                 PowerUpgrade& powerUpgrade, CarStatsUI& carStatsUI, CameraEffect& cameraEffect,
+                 NitroHandler& nitroHandler);
+
+  // What the race's dashboard and the tutorial show, published as it happens.
+  engine::Sink<> NitroFired() { return _nitroFired.sink(); }
+  engine::Sink<float> SpeedChanged() { return _speedChanged.sink(); }  // km/h, each race frame
+  engine::Sink<> RunFinished() { return _runFinished.sink(); }  // nitro and speed effects end
+  // The ideal shift engine speed and the needle's range, when the zones move after first gear.
+  engine::Sink<float, float, float> GreenZoneChanged() { return _greenZoneChanged.sink(); }
+  engine::Sink<DragHint> HintPointReached() { return _hintPointReached.sink(); }
 
   // Tuning multipliers on acceleration: 1.05 while the matching part is on the drag car, else 1.
   void SetBaseColorValue(float value);
@@ -95,7 +111,6 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement, DragRun>, publ
   // The start signal: nitro may be fired from now on; the race loop sets its launch engine speed.
   Launch BeginRun() override;
   void DriveStep() override;
-  void ShowProgress(float share) override;
   float SoundRpmOffset() const override;
   // Nitro and its effects are undone.
   void OnFinish() override;
@@ -128,11 +143,15 @@ class DragCarMovement : public engine::Behaviour<DragCarMovement, DragRun>, publ
   engine::Disposable _mouseButtonUpSubscription;
   engine::Disposable _mouseButtonDownSubscription;
   engine::Disposable _mouseButtonSubscription;  // held; lives as long as the service
+  engine::Disposable _nitroRequests;
+  engine::Event<> _nitroFired;
+  engine::Event<float> _speedChanged;
+  engine::Event<> _runFinished;
+  engine::Event<float, float, float> _greenZoneChanged;
+  engine::Event<DragHint> _hintPointReached;
   CameraEffect* _cameraEffect = nullptr;
-  TutorialControlService* _tutorialControlService = nullptr;
   PlayerInputService* _playerInputService = nullptr;
   PowerUpgrade* _powerUpgrade = nullptr;
-  UiController* _uiController = nullptr;
   CarStatsUI* _carStatsUI = nullptr;
   engine::ui::GraphicRaycaster* _graphicRaycaster = nullptr;
   engine::ui::EventSystem* _eventSystem = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "camera/CameraFollow.h"
 #include "car/CarInfo.h"
@@ -10,6 +11,7 @@
 #include "drag/AiDragMovement.h"
 #include "drag/DragCarMovement.h"
 #include "economy/LeagueControlService.h"
+#include "economy/ModelLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -18,27 +20,21 @@
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "home/CarTuningService.h"
-#include "home/UiController.h"
 #include "shared/DragEnvironment.h"
-#include "shared/ModelLoader.h"
 #include "shared/RenderingSettings.h"
 #include "shared/UiTap.h"
 
 namespace tl {
 
 void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader& modelLoader,
-                                   UiController& uiController, AiDragMovement& aiDragMovement,
+                                   AiDragMovement& aiDragMovement,
                                    RenderingSettings& renderingSettings,
-                                   CarTuningService& carTuningService,
                                    LeagueControlService& leagueControlService,
                                    CameraFollow& cameraFollow) {
   _dragCarMovement = &dragCarMovement;
   _modelLoader = &modelLoader;
-  _uiController = &uiController;
   _aiDragMovement = &aiDragMovement;
   _renderingSettings = &renderingSettings;
-  _carTuningService = &carTuningService;
   _leagueControlService = &leagueControlService;
   _cameraFollow = &cameraFollow;
   _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
@@ -46,6 +42,7 @@ void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader
 }
 
 void DragRaceController::StartDragRace() {
+  ShowCountdown("");
   environment->SetActive(true);
   _state = DragRaceState::WaitingForTap;
   AsyncDragEnvironmentLoad();
@@ -54,7 +51,7 @@ void DragRaceController::StartDragRace() {
   _aiDragMovement->transform().SetPosition(startAi->position());
   _dragCarMovement->transform().SetPosition(startLine->position());
   StartCoroutine(CountdownAndStart());
-  _uiController->StartUpdateDragCarStats();
+  _raceStarted.Invoke();
 }
 
 void DragRaceController::AsyncDragEnvironmentLoad() {
@@ -75,7 +72,7 @@ void DragRaceController::AsyncPlayerModelLoad() {
                    .Result();
   _dragCarMovement->InitializeModel(*_carModel);
   _dragCarMovement->StartSoundRoutine();
-  _carTuningService->UpdateAllTuningForDrag();
+  _playerCarLoaded.Invoke();
 }
 
 void DragRaceController::AsyncAiModelLoad() {
@@ -99,23 +96,28 @@ engine::Routine DragRaceController::CountdownAndStart() {
   _state = DragRaceState::Countdown;
   for (;;) {
     if (_countdownValue <= 0) {
-      _uiController->SetTextToDragCountDown("Go!");
+      ShowCountdown("Go!");
       co_await engine::WaitForSeconds(1);
       break;
     }
-    _uiController->SetTextToDragCountDown(std::to_string(_countdownValue));
+    ShowCountdown(std::to_string(_countdownValue));
     co_await engine::WaitForSeconds(1);
     --_countdownValue;
   }
   // The start signal.
-  _uiController->SetTextToDragCountDown("");
+  ShowCountdown("");
   _startTime = engine::Time::timeAsDouble();
   _dragCarMovement->StopPreStartMiniGameRoutine();
   _dragCarMovement->StartMoveRoutine(*startLine, *finishLine);
   _aiDragMovement->StartMoveRoutine(*startLine, *finishLine);
-  _uiController->InteractableDragBars(true);
+  _raceRunningChanged.Invoke(true);
   _state = DragRaceState::Racing;
   StartCheckFinishRoutine();
+}
+
+void DragRaceController::ShowCountdown(std::string text) {
+  _countdownShown = std::move(text);
+  _countdownChanged.Invoke(_countdownShown);
 }
 
 void DragRaceController::StartCheckFinishRoutine() {
@@ -157,9 +159,9 @@ engine::Routine DragRaceController::FinishRace() {
   _state = DragRaceState::Result;
   // A tie goes to the player: the end screen shows the win view from a difference of 0.
   const float difference = _aiTime - _playerTime;
-  _uiController->InteractableDragBars(false);
+  _raceRunningChanged.Invoke(false);
   co_await engine::WaitForSeconds(1);
-  _uiController->ShowEndRaceScreen(_playerTime, _aiTime, difference);
+  _raceFinished.Invoke(_playerTime, _aiTime, difference);
 }
 
 void DragRaceController::StopDragRace() {
@@ -173,8 +175,7 @@ void DragRaceController::StopDragRace() {
   _dragCarMovement->ResetValues();
   _aiDragMovement->ResetValues();
   environment->SetActive(false);
-  _uiController->StopUpdateDragCarStats();
-  _uiController->SetDragBarsToDefault();
+  _raceStopped.Invoke();
 }
 
 CarStats& DragRaceController::GetNextAiCarStats() const {
@@ -217,7 +218,7 @@ void DragRaceController::WriteSnapshot(nlohmann::json& game) const {
   drag["state"] = StateName(_state);
   drag["playerTime"] = _playerTime;
   drag["aiTime"] = _aiTime;
-  drag["countdown"] = _uiController->countdownShown();
+  drag["countdown"] = _countdownShown;
 }
 
 void DragRaceController::DescribeFields(engine::Fields<DragRaceController>& fields) {

@@ -44,7 +44,7 @@ void DragRun::SetPause(bool value) { _isOnPause = value; }
 
 void DragRun::UiBarCalculations(float totalDistance) {
   const float covered = glm::distance(_startLine->position(), transform().position());
-  ShowProgress(covered / totalDistance);
+  _progressChanged.Invoke(covered / totalDistance);
 }
 
 engine::Routine DragRun::MoveRoutine() {

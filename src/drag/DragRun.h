@@ -10,6 +10,7 @@
 #include "drag/DragCarModelHolder.h"
 #include "drag/DragDrive.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace engine {
 class Transform;
@@ -35,8 +36,10 @@ class DragRun : public engine::Component, public DragCarModelHolder {
   void ResetValues();
   // While paused the car keeps its speed but the race loop does not move it forward.
   void SetPause(bool value);
-  // The share of the start-to-finish distance covered, to the car's progress bar.
+  // The share of the start-to-finish distance covered, published for the car's progress bar.
   void UiBarCalculations(float totalDistance);
+  // The share covered (0 at the start line, 1 at the finish), once a frame of the race loop.
+  engine::Sink<float> ProgressChanged() { return _progressChanged.sink(); }
 
   float currentSpeed() const { return _currentSpeed; }  // internal units
   float currentRpm() const { return _currentRpm; }
@@ -55,7 +58,6 @@ class DragRun : public engine::Component, public DragCarModelHolder {
   virtual Launch BeginRun() = 0;
   // One frame of the race loop: the drive law moves speed, engine speed and gear.
   virtual void DriveStep() = 0;
-  virtual void ShowProgress(float share) = 0;
   // How far above the engine speed the engine sound is pitched.
   virtual float SoundRpmOffset() const = 0;
   // The finish, after the race loop has stopped: whatever the car undoes.
@@ -73,6 +75,8 @@ class DragRun : public engine::Component, public DragCarModelHolder {
   bool _isOnPause = false;
 
  private:
+  engine::Event<float> _progressChanged;
+
   engine::Routine MoveRoutine();
   engine::Routine WheelSpinRoutine(Launch launch);
   engine::Routine DecelerationRoutine();

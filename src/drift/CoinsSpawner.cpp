@@ -3,6 +3,7 @@
 #include "drift/Coin.h"
 #include "drift/DriftCarController.h"
 #include "economy/Money.h"
+#include "engine/Check.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -14,13 +15,17 @@
 
 namespace tl {
 
-CoinsSpawner::~CoinsSpawner() {
-  if (Instance == this) Instance = nullptr;
-}
+CoinsSpawner::CoinsSpawner(const CoinsSpawner& other)
+    : engine::Behaviour<CoinsSpawner>(other),
+      driftCarController(other.driftCarController),
+      coinStartPosition(other.coinStartPosition),
+      canvas(other.canvas) {}
 
 void CoinsSpawner::Awake() {
-  Instance = this;
   LoadCoinPrefab();
+  _money = world().FindObjectOfType<Money>(true);
+  TORQUE_CHECK(_money, "the coins fly to the wallet: a scene with coins holds a Money");
+  _coinCredits = _money->CoinCreditDue().Connect([this](int amount) { Spawn(amount); });
 }
 
 void CoinsSpawner::LoadCoinPrefab() {
@@ -47,9 +52,8 @@ void CoinsSpawner::Spawn(int moneyAmount) {
 }
 
 void CoinsSpawner::OnGetCoin(int amount) {
-  Money& money = *Money::Instance;
-  money.SetRealAmount(money.realAmount() + static_cast<float>(amount));
-  money.Blink();
+  _money->SetRealAmount(_money->realAmount() + static_cast<float>(amount));
+  _money->Blink();
 }
 
 int CoinsSpawner::CoinsInFlight() const {

@@ -1,9 +1,11 @@
 // Turns an animated credit into a flying coin: a copy of the "CoinImage" template on the UI
 // canvas, shown at the drift car, that credits its amount to the wallet and blinks the wallet's
-// coin icon when it has faded. Publishes itself as CoinsSpawner::Instance when created.
+// coin icon when it has faded. When created it subscribes to the scene's wallet, whose animated
+// credits it turns into coins.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Disposable.h"
 #include "shared/SnapshotSource.h"
 
 namespace engine::ui {
@@ -15,11 +17,11 @@ namespace tl {
 
 class Coin;
 class DriftCarController;
+class Money;
 
 class CoinsSpawner : public engine::Behaviour<CoinsSpawner>, public SnapshotSource {
  public:
   static void DescribeFields(engine::Fields<CoinsSpawner>& fields);
-  static inline CoinsSpawner* Instance = nullptr;
 
   DriftCarController* driftCarController = nullptr;
   // Where a new coin is created, in canvas space.
@@ -27,8 +29,8 @@ class CoinsSpawner : public engine::Behaviour<CoinsSpawner>, public SnapshotSour
   engine::ui::Canvas* canvas = nullptr;
 
   CoinsSpawner() = default;
-  CoinsSpawner(const CoinsSpawner&) = default;
-  ~CoinsSpawner() override;
+  // A copy subscribes anew when it wakes.
+  CoinsSpawner(const CoinsSpawner& other);
 
   void LoadCoinPrefab();
   // moneyAmount: the credit, already truncated to a whole number by the wallet.
@@ -46,6 +48,8 @@ class CoinsSpawner : public engine::Behaviour<CoinsSpawner>, public SnapshotSour
 
  private:
   const Coin* _coinPrefab = nullptr;
+  Money* _money = nullptr;
+  engine::Disposable _coinCredits;
 };
 
 }  // namespace tl

@@ -20,7 +20,6 @@
 #include "engine/audio/EngineSound.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "home/UiController.h"
 #include "shared/AudioService.h"
 #include "shared/PlayerInputService.h"
 #include "shared/UiTap.h"
@@ -29,12 +28,11 @@ namespace tl {
 
 void DriftCarController::Construct(PlayerInputService& playerInputService,
                                    CircularMovement& circularMovement, EngineLimiter& engineLimiter,
-                                   UiController& uiController, AudioService& audioService,
-                                   PowerUpgrade& powerUpgrade, SpeedReward& speedReward) {
+                                   AudioService& audioService, PowerUpgrade& powerUpgrade,
+                                   SpeedReward& speedReward) {
   _playerInputService = &playerInputService;
   _circularMovement = &circularMovement;
   _engineLimiter = &engineLimiter;
-  _uiController = &uiController;
   _audioService = &audioService;
   _powerUpgrade = &powerUpgrade;
   _speedReward = &speedReward;
@@ -94,7 +92,7 @@ engine::Routine DriftCarController::MoveRoutine() {
         DisableDrift();
       }
     }
-    _uiController->SetSpeedTextToDriftLimitBar(GetShownSpeed());
+    _shownSpeedChanged.Invoke(GetShownSpeed());
     _prevAccelerating = _accelerating;
     co_await engine::NextFrame{};
   }

@@ -32,7 +32,6 @@ class EngineLimiter;
 class PlayerInputService;
 class PowerUpgrade;
 class SpeedReward;
-class UiController;
 
 class DriftCarController : public engine::Behaviour<DriftCarController>, public SnapshotSource {
  public:
@@ -60,8 +59,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   engine::Event<> OnBrake;
 
   void Construct(PlayerInputService& playerInputService, CircularMovement& circularMovement,
-                 EngineLimiter& engineLimiter, UiController& uiController,
-                 AudioService& audioService, PowerUpgrade& powerUpgrade, SpeedReward& speedReward);
+                 EngineLimiter& engineLimiter, AudioService& audioService,
+                 PowerUpgrade& powerUpgrade, SpeedReward& speedReward);
+  // The speed the limiter bar shows (GetShownSpeed), every frame of the drift loop.
+  engine::Sink<float> ShownSpeedChanged() { return _shownSpeedChanged.sink(); }
 
   void InitializeModel(CarModel& carModel);
   // The car starts listening to the finger (once per run, on tap to start).
@@ -112,7 +113,7 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   CircularMovement* _circularMovement = nullptr;
   EngineLimiter* _engineLimiter = nullptr;
   PowerUpgrade* _powerUpgrade = nullptr;
-  UiController* _uiController = nullptr;
+  engine::Event<float> _shownSpeedChanged;
   AudioService* _audioService = nullptr;
   SpeedReward* _speedReward = nullptr;
   engine::EngineSound* _engineSound = nullptr;

@@ -6,11 +6,14 @@
 #include "car/CarModel.h"
 #include "drift/DriftCarController.h"
 #include "drift/DriftReward.h"
+#include "economy/LeagueControlService.h"
+#include "economy/ModelLoader.h"
+#include "economy/SpeedReward.h"
 #include "engine/Debug.h"
+#include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
-#include "home/CarTuningService.h"
 #include "shared/DriftEnvironment.h"
-#include "shared/ModelLoader.h"
 #include "shared/RenderingSettings.h"
 
 namespace tl {
@@ -18,12 +21,34 @@ namespace tl {
 void DriftRaceController::Construct(DriftCarController& driftCarController,
                                     DriftReward& driftReward, ModelLoader& modelLoader,
                                     RenderingSettings& renderingSettings,
-                                    CarTuningService& carTuningService) {
+                                    LeagueControlService& leagueControlService,
+                                    SpeedReward& speedReward) {
   _driftCarController = &driftCarController;
   _driftReward = &driftReward;
   _modelLoader = &modelLoader;
   _renderingSettings = &renderingSettings;
-  _carTuningService = &carTuningService;
+  // A speed boost puts the drift car on its new speed, unless the car is idle for a race.
+  _economyEvents.Add(speedReward.SpeedApplied().Connect([this](bool isRunOut) {
+    if (IsStoppedForRace()) return;
+    if (isRunOut && _driftCarController->GetAcceleratingState()) {
+      _driftCarController->EnableDrift();
+    } else {
+      _driftCarController->DisableDrift();
+    }
+  }));
+  // A league change shrinks the car, swaps in the new league's model and grows it back.
+  _economyEvents.Add(leagueControlService.CarModelChangeDue().Connect([this](bool withAnimation) {
+    if (!withAnimation) {
+      AsyncModelLoad();
+      return;
+    }
+    engine::Transform& car = _driftCarController->transform();
+    engine::Tweens::Sequence()
+        .Append(engine::DOScale(car, LeagueControlService::kShrunkCarScale,
+                                LeagueControlService::kChangeHalfSeconds))
+        .AppendCallback([this] { AsyncModelLoad(); })
+        .Append(engine::DOScale(car, 1.0f, LeagueControlService::kChangeHalfSeconds));
+  }));
 }
 
 void DriftRaceController::StartDriftRace() {
@@ -61,7 +86,7 @@ void DriftRaceController::AsyncModelLoad() {
                                               glm::quat(1, 0, 0, 0), _carModelLoadedSubject, false)
                    .Result();
   _driftCarController->InitializeModel(*_carModel);
-  _carTuningService->InitializeAllTunings();
+  _carModelLoaded.Invoke();
 }
 
 void DriftRaceController::DestroyPreviousEnvironment() {

@@ -4,24 +4,28 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Reactive.h"
 #include "shared/SnapshotSource.h"
 
 namespace tl {
 
 class CarModel;
-class CarTuningService;
 class DriftCarController;
 class DriftEnvironment;
 class DriftReward;
+class LeagueControlService;
 class ModelLoader;
 class RenderingSettings;
+class SpeedReward;
 
 class DriftRaceController : public engine::Behaviour<DriftRaceController>, public SnapshotSource {
  public:
   void Construct(DriftCarController& driftCarController, DriftReward& driftReward,
                  ModelLoader& modelLoader, RenderingSettings& renderingSettings,
-                 CarTuningService& carTuningService);
+                 LeagueControlService& leagueControlService, SpeedReward& speedReward);
+  // The league's car model is in place on the drift car (its tuning parts may go on).
+  engine::Sink<> CarModelLoaded() { return _carModelLoaded.sink(); }
 
   void StartDriftRace();
   // Leaves drift mode for a drag race.
@@ -47,7 +51,8 @@ class DriftRaceController : public engine::Behaviour<DriftRaceController>, publi
  private:
   DriftCarController* _driftCarController = nullptr;
   RenderingSettings* _renderingSettings = nullptr;
-  CarTuningService* _carTuningService = nullptr;
+  engine::Event<> _carModelLoaded;
+  engine::CompositeDisposable _economyEvents;
   ModelLoader* _modelLoader = nullptr;
   DriftReward* _driftReward = nullptr;
   engine::Subject<engine::Unit> _carModelLoadedSubject;

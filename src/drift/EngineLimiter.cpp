@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "drift/DriftCarController.h"
+#include "economy/TireReward.h"
+#include "economy/TireUpgrade.h"
 #include "engine/Mathf.h"
-#include "home/UiController.h"
 
 namespace tl {
 
-void EngineLimiter::Construct(DriftCarController& driftCarController, UiController& uiController) {
+void EngineLimiter::Construct(DriftCarController& driftCarController, TireUpgrade& tireUpgrade,
+                              TireReward& tireReward) {
   _driftCarController = &driftCarController;
-  _uiController = &uiController;
+  _tireUpgrade = &tireUpgrade;
+  _economyEvents.Add(tireUpgrade.TireUpgradeValueChanged().Connect(
+      [this](float value) { ChangeTireUpgradeValue(value); }));
+  _economyEvents.Add(tireReward.BoostStep().Connect([this] { SetUnlimitedMode(); }));
 }
 
 void EngineLimiter::Subscribe() {
@@ -26,6 +31,7 @@ void EngineLimiter::UnSubscribe() {
 void EngineLimiter::Initialize(float decreaseSpeed, float fillSpeed) {
   _decreaseSpeed = decreaseSpeed;
   _fillSpeed = fillSpeed;
+  _tireUpgrade->SetMaxTireUpgradeValue(MaxTireUpgradeValue());
 }
 
 float EngineLimiter::MaxTireUpgradeValue() const {
@@ -50,8 +56,7 @@ void EngineLimiter::DecreaseBarValue() { ApplyStep(-DrainStep()); }
 
 void EngineLimiter::ApplyStep(float delta) {
   _limiterValue = engine::Mathf::Clamp(_limiterValue + delta, 0, 1);
-  _uiController->UpdateBarAmountValue(_limiterValue);
-  _uiController->UpdateBarColor(_limiterValue);
+  _limiterChanged.Invoke(_limiterValue);
   StartCoroutine(CheckEngineLimit());
 }
 

@@ -7,13 +7,15 @@
 
 #include "engine/Component.h"
 #include "engine/Disposable.h"
+#include "engine/Event.h"
 #include "engine/Reactive.h"
 #include "shared/SnapshotSource.h"
 
 namespace tl {
 
 class DriftCarController;
-class UiController;
+class TireReward;
+class TireUpgrade;
 
 class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSource {
  public:
@@ -32,7 +34,11 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
     return _isReadyToDrift;
   }
 
-  void Construct(DriftCarController& driftCarController, UiController& uiController);
+  // Follows the tire upgrade's relief and the tire boost's steps.
+  void Construct(DriftCarController& driftCarController, TireUpgrade& tireUpgrade,
+                 TireReward& tireReward);
+  // The bar's new fill, 0 to 1, after every step of the drift loop.
+  engine::Sink<float> LimiterChanged() { return _limiterChanged.sink(); }
   void Subscribe();
   void UnSubscribe();
   // The current car's limiter speeds, whenever a drift car model is attached.
@@ -68,7 +74,9 @@ class EngineLimiter : public engine::Behaviour<EngineLimiter>, public SnapshotSo
   float TireRelief() const;
 
   DriftCarController* _driftCarController = nullptr;
-  UiController* _uiController = nullptr;
+  engine::Event<float> _limiterChanged;
+  engine::CompositeDisposable _economyEvents;
+  TireUpgrade* _tireUpgrade = nullptr;
   engine::ReactiveProperty<bool> _isReadyToDrift{true};
   float _tuningHoodLimiter = 1;
   float _tuningAirventLimiter = 1;

@@ -5,8 +5,6 @@
 #include <random>
 
 #include "car/CarModel.h"
-#include "drift/DriftCarController.h"
-#include "drift/DriftRaceController.h"
 #include "economy/CarUpgradeService.h"
 #include "economy/LevelPanelSwitcher.h"
 #include "economy/SdkEventHandler.h"
@@ -14,29 +12,17 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
-#include "engine/TweenShortcuts.h"
-#include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/TutorialControlService.h"
-#include "home/UiController.h"
 
 namespace tl {
 
 void LeagueControlService::Construct(CarUpgradeService& carUpgradeService,
-                                     UiController& uiController,
-                                     DriftRaceController& driftRaceController,
-                                     DriftCarController& driftCarController,
                                      LevelPanelSwitcher& levelPanelSwitcher,
-                                     TutorialControlService& tutorialControlService,
                                      SdkEventHandler& sdkEventHandler) {
   _carUpgradeService = &carUpgradeService;
-  _uiController = &uiController;
-  _driftRaceController = &driftRaceController;
-  _driftCarController = &driftCarController;
   _levelPanelSwitcher = &levelPanelSwitcher;
-  _tutorialControlService = &tutorialControlService;
   _sdkEventHandler = &sdkEventHandler;
 }
 
@@ -68,39 +54,24 @@ void LeagueControlService::InitializeLeague(bool withAnimation) {
 }
 
 void LeagueControlService::LoadCarModel(bool withAnimation) {
-  if (!withAnimation) {
-    _driftRaceController->AsyncModelLoad();
-    return;
-  }
-  engine::Transform& car = _driftCarController->transform();
-  engine::Tweens::Sequence()
-      .Append(engine::DOScale(car, kShrunkCarScale, kChangeHalfSeconds))
-      .AppendCallback([this] { _driftRaceController->AsyncModelLoad(); })
-      .Append(engine::DOScale(car, 1.0f, kChangeHalfSeconds));
+  _carModelChangeDue.Invoke(withAnimation);
 }
 
 void LeagueControlService::LoadEnvironment(bool withAnimation) {
-  if (!withAnimation) {
-    _driftRaceController->AsyncEnvironmentLoad();
-    return;
-  }
-  engine::Tweens::Sequence()
-      .Append(_uiController->FadeIn())
-      .AppendCallback([this] { _driftRaceController->AsyncEnvironmentLoad(); })
-      .Append(_uiController->FadeOut());
+  _environmentChangeDue.Invoke(withAnimation);
 }
 
 void LeagueControlService::LoadNextLeague() {
   const int next = currentLeagueValue() + 1;
   if (next >= static_cast<int>(allLeagues.size())) return;
   if (!_levelPanelSwitcher->IsNextLeagueOpen()) {
-    _uiController->ShowCloseNextLeaguePopUp();
+    _nextLeagueLocked.Invoke();
     return;
   }
   _sdkEventHandler->ShowInterstitialAd("open_next_league");
   SetCurrentLeagueValue(next);
   InitializeLeague(true);
-  _tutorialControlService->EnableWindowAfterChangeLeague1();
+  _nextLeagueOpened.Invoke();
   StartHideUiRoutine();
 }
 
@@ -118,16 +89,15 @@ void LeagueControlService::StartHideUiRoutine() {
 }
 
 engine::Routine LeagueControlService::HideUiRoutine() {
-  _uiController->HideAllUi();
+  _leagueChangeStarted.Invoke();
   SetLeagueButtonsInteractable(false);
   if (reachLevelImage) reachLevelImage->gameObject().SetActive(false);
-  _uiController->CalculateRaceChallengeState();
   _carUpgradeService->UpgradeValues();
   _levelPanelSwitcher->SetSpritesFromLeague();
   _levelPanelSwitcher->UpdateLevelUI();
   ChangeColorLeagueButton();
   co_await engine::WaitForSeconds{kShowUiDelaySeconds};
-  _uiController->ShowAllUi();
+  _leagueChangeShown.Invoke();
   co_await engine::WaitForSeconds{kButtonsLockedSeconds};
   SetLeagueButtonsInteractable(true);
 }

@@ -1,10 +1,11 @@
 // The ordered list of leagues and the one in play. Every other part asks this service about the
 // current league: its car, arena, opponent for the coming race, a random drag strip, prices,
 // rewards, gate level and pictures. The two league buttons of the home screen move to the next
-// league (once the current league's gate level is won) or back to the previous one: the drift
-// car shrinks and grows back as the new league's car while the screen darkens over the arena
-// change, and the home screen redraws itself for the new league. The current league's index
-// survives restarts under "CurrentLeague"; everything else is rebuilt from the authored list.
+// league (once the current league's gate level is won) or back to the previous one. A change is
+// published step by step, for the modes and the screens above to act on: the drift car shrinks
+// and grows back as the new league's car while the screen darkens over the arena change, and
+// the home screen redraws itself for the new league. The current league's index survives
+// restarts under "CurrentLeague"; everything else is rebuilt from the authored list.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "economy/League.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "shared/SnapshotSource.h"
 
@@ -26,12 +28,8 @@ namespace tl {
 
 struct CarStats;
 class CarUpgradeService;
-class DriftCarController;
-class DriftRaceController;
 class LevelPanelSwitcher;
 class SdkEventHandler;
-class TutorialControlService;
-class UiController;
 
 class LeagueControlService : public engine::Behaviour<LeagueControlService>, public SnapshotSource {
  public:
@@ -57,10 +55,21 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   engine::ui::Image* previousLeagueImage = nullptr;
   engine::ui::Text* previousLeagueText = nullptr;
 
-  void Construct(CarUpgradeService& carUpgradeService, UiController& uiController,
-                 DriftRaceController& driftRaceController, DriftCarController& driftCarController,
-                 LevelPanelSwitcher& levelPanelSwitcher,
-                 TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler);
+  void Construct(CarUpgradeService& carUpgradeService, LevelPanelSwitcher& levelPanelSwitcher,
+                 SdkEventHandler& sdkEventHandler);
+
+  // The steps of a league change, in the order they come. Each bool is withAnimation: false at
+  // start-up, where the car and the arena are simply loaded.
+  engine::Sink<bool> CarModelChangeDue() { return _carModelChangeDue.sink(); }
+  engine::Sink<bool> EnvironmentChangeDue() { return _environmentChangeDue.sink(); }
+  // The next league's button was pressed before its gate level was won.
+  engine::Sink<> NextLeagueLocked() { return _nextLeagueLocked.sink(); }
+  // The player moved up to the next league.
+  engine::Sink<> NextLeagueOpened() { return _nextLeagueOpened.sink(); }
+  // A change has begun: the home screen hides and the coming race is to be relabelled.
+  engine::Sink<> LeagueChangeStarted() { return _leagueChangeStarted.sink(); }
+  // kShowUiDelaySeconds later: the home screen shows again.
+  engine::Sink<> LeagueChangeShown() { return _leagueChangeShown.sink(); }
 
   // The stored index, kept inside the authored list should the list have shrunk since it was
   // saved.
@@ -137,13 +146,15 @@ class LeagueControlService : public engine::Behaviour<LeagueControlService>, pub
   void StartHideUiRoutine();
   void SetLeagueButtonsInteractable(bool interactable);
 
-  TutorialControlService* _tutorialControlService = nullptr;
-  DriftRaceController* _driftRaceController = nullptr;
+  engine::Event<bool> _carModelChangeDue;
+  engine::Event<bool> _environmentChangeDue;
+  engine::Event<> _nextLeagueLocked;
+  engine::Event<> _nextLeagueOpened;
+  engine::Event<> _leagueChangeStarted;
+  engine::Event<> _leagueChangeShown;
   LevelPanelSwitcher* _levelPanelSwitcher = nullptr;
-  DriftCarController* _driftCarController = nullptr;
   CarUpgradeService* _carUpgradeService = nullptr;
   SdkEventHandler* _sdkEventHandler = nullptr;
-  UiController* _uiController = nullptr;
   League _currentLeague;
   engine::RoutineHandle _hideUiRoutine;
 };

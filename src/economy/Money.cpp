@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "drift/CoinsSpawner.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
@@ -42,8 +41,8 @@ void Money::Add(MoneyType moneyType, float amount, bool showAnimation) {
     case MoneyType::Real:
       if (showAnimation) {
         // The coin credits the whole number when it reaches the wallet; the fraction is lost.
-        if (CoinsSpawner::Instance) {
-          CoinsSpawner::Instance->Spawn(static_cast<int>(amount));
+        if (_coinCreditDue.HandlerCount() > 0) {
+          _coinCreditDue.Invoke(static_cast<int>(amount));
         } else {
           // Earned money is never dropped for want of an animation.
           engine::Debug::LogError("Money: no coin spawner in the scene; credited without a coin");

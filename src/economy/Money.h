@@ -9,6 +9,7 @@
 
 #include "economy/MoneyType.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "shared/SnapshotSource.h"
 
 namespace engine {
@@ -42,10 +43,12 @@ class Money : public engine::Behaviour<Money>, public SnapshotSource {
   int virtualAmount() const;
   void SetVirtualAmount(int value);
 
-  // Virtual: adds the amount truncated toward zero. Real with the animation: one flying coin
-  // carries the truncated amount and credits it when it arrives. Real without: adds at once.
-  // Any other type is std::out_of_range naming "moneyType".
+  // Virtual: adds the amount truncated toward zero. Real with the animation: publishes the
+  // truncated amount on CoinCreditDue, whose subscriber (the coins) credits it when its coin
+  // arrives; with nobody subscribed it is credited at once. Real without: adds at once. Any
+  // other type is std::out_of_range naming "moneyType".
   void Add(MoneyType moneyType, float amount, bool showAnimation);
+  engine::Sink<int> CoinCreditDue() { return _coinCreditDue.sink(); }
   // A short punch of the coin icon; ignored while one runs.
   void Blink();
   void TestAddMoney();
@@ -59,6 +62,7 @@ class Money : public engine::Behaviour<Money>, public SnapshotSource {
   void Awake() override;
 
  private:
+  engine::Event<int> _coinCreditDue;
   bool _isBlinking = false;
 };
 

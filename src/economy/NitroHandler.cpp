@@ -2,17 +2,12 @@
 
 #include <string>
 
-#include "drag/DragCarMovement.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace tl {
-
-void NitroHandler::Construct(DragCarMovement& dragCarMovement) {
-  _dragCarMovement = &dragCarMovement;
-}
 
 void NitroHandler::Start() {
   nitroButton->onClick.AddListener([this] { UseNitro(); });
@@ -30,8 +25,9 @@ void NitroHandler::UpdateText() { nitroCountText->SetText(std::to_string(nitroCo
 
 void NitroHandler::UseNitro() {
   if (nitroCount() <= 0) return;
-  if (!_dragCarMovement->IsCanUseNitro()) return;
-  _dragCarMovement->IsNitroUsed();
+  bool fired = false;
+  _nitroRequested.Invoke(fired);
+  if (!fired) return;
   SetNitroCount(nitroCount() - 1);
   UpdateText();
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "shared/SnapshotSource.h"
 
 namespace engine::ui {
@@ -14,8 +15,6 @@ class Text;
 }  // namespace engine::ui
 
 namespace tl {
-
-class DragCarMovement;
 
 class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSource {
  public:
@@ -26,7 +25,9 @@ class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSour
   engine::ui::Button* nitroButton = nullptr;
   engine::ui::Text* nitroCountText = nullptr;
 
-  void Construct(DragCarMovement& dragCarMovement);
+  // A press with a charge in stock asks whoever drives for nitro; the one that fires it sets
+  // `fired`, and only then is a charge spent.
+  engine::Sink<bool&> NitroRequested() { return _nitroRequested.sink(); }
 
   int nitroCount() const;
   void SetNitroCount(int value);
@@ -45,7 +46,7 @@ class NitroHandler : public engine::Behaviour<NitroHandler>, public SnapshotSour
   void OnEnable() override;
 
  private:
-  DragCarMovement* _dragCarMovement = nullptr;
+  engine::Event<bool&> _nitroRequested;
 };
 
 }  // namespace tl

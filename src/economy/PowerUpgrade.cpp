@@ -5,7 +5,6 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "home/UiController.h"
 
 namespace tl {
 
@@ -21,10 +20,9 @@ void PowerUpgrade::DescribeFields(engine::Fields<PowerUpgrade>& fields) {
 
 PowerUpgrade::PowerUpgrade() : Behaviour(kKeyPrefix, "power", "drift_power_upgrade") {}
 
-void PowerUpgrade::Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler,
-                             UiController& uiController) {
+void PowerUpgrade::Construct(LeagueControlService& leagueControlService,
+                             NitroHandler& nitroHandler) {
   ConstructUpgrade(leagueControlService, nitroHandler);
-  _uiController = &uiController;
 }
 
 float PowerUpgrade::powerUpgradeValue() const {
@@ -50,7 +48,7 @@ void PowerUpgrade::RaiseValues() {
 
 void PowerUpgrade::UpdateText() {
   CarUpgrade::UpdateText();
-  _uiController->CalculateRaceChallengeState();
+  _levelShown.Invoke();
 }
 
 }  // namespace tl

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "economy/CarUpgrade.h"
+#include "engine/Event.h"
 
 namespace tl {
 
 class LeagueControlService;
 class NitroHandler;
-class UiController;
 
 class PowerUpgrade : public engine::Behaviour<PowerUpgrade, CarUpgrade> {
  public:
@@ -21,8 +21,10 @@ class PowerUpgrade : public engine::Behaviour<PowerUpgrade, CarUpgrade> {
 
   static void DescribeFields(engine::Fields<PowerUpgrade>& fields);
 
-  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler,
-                 UiController& uiController);
+  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler);
+  // The shown level changed or was redrawn (start, purchase, league change): the coming race's
+  // label, which the torque decides, is due again.
+  engine::Sink<> LevelShown() { return _levelShown.sink(); }
 
   // The shown level, from 1.
   int powerLevel() const { return upgradeLevel(); }
@@ -34,14 +36,14 @@ class PowerUpgrade : public engine::Behaviour<PowerUpgrade, CarUpgrade> {
   float powerUpgradeCircularMovementSpeed() const;
 
   float upgradeValue() const override { return powerUpgradeValue(); }
-  // Also relabels the coming race, which the torque decides.
+  // Also publishes LevelShown.
   void UpdateText() override;
 
  protected:
   void RaiseValues() override;
 
  private:
-  UiController* _uiController = nullptr;
+  engine::Event<> _levelShown;
 };
 
 }  // namespace tl

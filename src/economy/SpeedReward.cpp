@@ -1,7 +1,5 @@
 #include "economy/SpeedReward.h"
 
-#include "drift/DriftCarController.h"
-#include "drift/DriftRaceController.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
@@ -10,12 +8,7 @@
 
 namespace tl {
 
-void SpeedReward::Construct(DriftCarController& driftCarController,
-                            DriftRaceController& driftRaceController, NitroHandler& nitroHandler) {
-  _driftCarController = &driftCarController;
-  _driftRaceController = &driftRaceController;
-  _nitroHandler = &nitroHandler;
-}
+void SpeedReward::Construct(NitroHandler& nitroHandler) { _nitroHandler = &nitroHandler; }
 
 void SpeedReward::Awake() {
   if (button) button->onClick.AddListener([this] { Reward(); });
@@ -46,17 +39,12 @@ void SpeedReward::StopCountdownAndSpeedIncreaseRoutine() {
 engine::Routine SpeedReward::CountdownAndSpeedIncrease() {
   return TimedBoost::Countdown(
       View(), _remainingSteps, [this] { ApplySpeed(kBoostedSpeed, false); }, nullptr,
-      [this] { ApplySpeed(1, _driftCarController->GetAcceleratingState()); });
+      [this] { ApplySpeed(1, true); });
 }
 
-void SpeedReward::ApplySpeed(float value, bool keepDrifting) {
+void SpeedReward::ApplySpeed(float value, bool isRunOut) {
   speedRewardValue = value;
-  if (_driftRaceController->IsStoppedForRace()) return;
-  if (keepDrifting) {
-    _driftCarController->EnableDrift();
-  } else {
-    _driftCarController->DisableDrift();
-  }
+  _speedApplied.Invoke(isRunOut);
 }
 
 void SpeedReward::DescribeFields(engine::Fields<SpeedReward>& fields) {

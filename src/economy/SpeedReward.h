@@ -1,11 +1,13 @@
 // The timed speed boost of the home screen (the max-speed button). speedRewardValue multiplies
 // the drift circling speed and the shown drift speed: 1 normally, 1.5 for the 20 seconds after a
-// rewarded advertisement. A boost that ends during a drag race leaves the race and the idle
-// drift car alone; drift mode takes up the normal speeds when it resumes.
+// rewarded advertisement. Each change of the factor is published for drift mode, which puts its
+// car on the new speed; a boost that ends during a drag race leaves the race and the idle drift
+// car alone, and drift mode takes up the normal speeds when it resumes.
 #pragma once
 
 #include "economy/TimedBoost.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "shared/SnapshotSource.h"
 
 namespace engine::ui {
@@ -16,8 +18,6 @@ class Text;
 
 namespace tl {
 
-class DriftCarController;
-class DriftRaceController;
 class NitroHandler;
 
 class SpeedReward : public engine::Behaviour<SpeedReward>, public DeclaredSnapshot<SpeedReward> {
@@ -30,8 +30,10 @@ class SpeedReward : public engine::Behaviour<SpeedReward>, public DeclaredSnapsh
   engine::ui::Button* button = nullptr;
   float speedRewardValue = 1;
 
-  void Construct(DriftCarController& driftCarController, DriftRaceController& driftRaceController,
-                 NitroHandler& nitroHandler);
+  void Construct(NitroHandler& nitroHandler);
+  // The factor changed. True when the boost ran out by itself: the drift car keeps drifting if
+  // the player holds it; false (the boost began or was stopped): it turns calm.
+  engine::Sink<bool> SpeedApplied() { return _speedApplied.sink(); }
 
   // The button's handler: the rewarded advertisement, and the boost once it has been watched.
   void Reward();
@@ -51,15 +53,13 @@ class SpeedReward : public engine::Behaviour<SpeedReward>, public DeclaredSnapsh
 
  private:
   engine::Routine CountdownAndSpeedIncrease();
-  // Sets the factor and puts the drift car on it, drifting or calm as the player holds it; in a
-  // drag race the drift car is idle and takes the factor when drift mode resumes.
-  void ApplySpeed(float value, bool keepDrifting);
+  // Sets the factor and publishes it (SpeedApplied).
+  void ApplySpeed(float value, bool isRunOut);
   TimedBoost::View View() const {
     return {speedRewardTextPanel, timerText, button, _buttonRectTransform};
   }
 
-  DriftCarController* _driftCarController = nullptr;
-  DriftRaceController* _driftRaceController = nullptr;
+  engine::Event<bool> _speedApplied;
   NitroHandler* _nitroHandler = nullptr;
   engine::RoutineHandle _countdownAndSpeedIncreaseRoutine;
   engine::ui::RectTransform* _buttonRectTransform = nullptr;

@@ -1,21 +1,14 @@
 #include "economy/TireReward.h"
 
-#include "drift/EngineLimiter.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "home/UiController.h"
 
 namespace tl {
 
-void TireReward::Construct(EngineLimiter& engineLimiter, UiController& uiController,
-                           NitroHandler& nitroHandler) {
-  _engineLimiter = &engineLimiter;
-  _uiController = &uiController;
-  _nitroHandler = &nitroHandler;
-}
+void TireReward::Construct(NitroHandler& nitroHandler) { _nitroHandler = &nitroHandler; }
 
 void TireReward::Awake() {
   if (button) button->onClick.AddListener([this] { Reward(); });
@@ -39,15 +32,14 @@ void TireReward::StartCountdownAndTireIncreaseRoutine() {
 void TireReward::StopCountdownAndTireIncreaseRoutine() {
   StopCoroutine(_countdownAndTireIncreaseRoutine);
   _remainingSteps = 0;
-  _uiController->InteractableInfinityTireMode(false);
+  _infinityModeChanged.Invoke(false);
   HideUiAnimation();
 }
 
 engine::Routine TireReward::CountdownAndTireIncrease() {
   return TimedBoost::Countdown(
-      View(), _remainingSteps, [this] { _uiController->InteractableInfinityTireMode(true); },
-      [this] { _engineLimiter->SetUnlimitedMode(); },
-      [this] { _uiController->InteractableInfinityTireMode(false); });
+      View(), _remainingSteps, [this] { _infinityModeChanged.Invoke(true); },
+      [this] { _boostStep.Invoke(); }, [this] { _infinityModeChanged.Invoke(false); });
 }
 
 void TireReward::DescribeFields(engine::Fields<TireReward>& fields) {

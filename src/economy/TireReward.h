@@ -1,10 +1,11 @@
 // The timed tire boost of the home screen (the max-tire button): for the 20 seconds after a
-// rewarded advertisement the engine limiter is emptied every 0.1 s, so it never trips, and the
-// limit bar shows its infinite look.
+// rewarded advertisement it publishes a step every 0.1 s, on which the engine limiter empties, so
+// it never trips, and it publishes when the limit bar's infinite look begins and ends.
 #pragma once
 
 #include "economy/TimedBoost.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "shared/SnapshotSource.h"
 
 namespace engine::ui {
@@ -15,9 +16,7 @@ class Text;
 
 namespace tl {
 
-class EngineLimiter;
 class NitroHandler;
-class UiController;
 
 class TireReward : public engine::Behaviour<TireReward>, public DeclaredSnapshot<TireReward> {
  public:
@@ -27,8 +26,11 @@ class TireReward : public engine::Behaviour<TireReward>, public DeclaredSnapshot
   engine::ui::Text* timerText = nullptr;
   engine::ui::Button* button = nullptr;
 
-  void Construct(EngineLimiter& engineLimiter, UiController& uiController,
-                 NitroHandler& nitroHandler);
+  void Construct(NitroHandler& nitroHandler);
+  // Each 0.1 s step of a running boost.
+  engine::Sink<> BoostStep() { return _boostStep.sink(); }
+  // True when the boost's infinite look begins, false when it ends or is stopped.
+  engine::Sink<bool> InfinityModeChanged() { return _infinityModeChanged.sink(); }
 
   // The button's handler: the rewarded advertisement, and the boost once it has been watched.
   void Reward();
@@ -52,8 +54,8 @@ class TireReward : public engine::Behaviour<TireReward>, public DeclaredSnapshot
     return {tireRewardTextPanel, timerText, button, _buttonRectTransform};
   }
 
-  EngineLimiter* _engineLimiter = nullptr;
-  UiController* _uiController = nullptr;
+  engine::Event<> _boostStep;
+  engine::Event<bool> _infinityModeChanged;
   NitroHandler* _nitroHandler = nullptr;
   engine::RoutineHandle _countdownAndTireIncreaseRoutine;
   engine::ui::RectTransform* _buttonRectTransform = nullptr;

@@ -1,6 +1,5 @@
 #include "economy/TireUpgrade.h"
 
-#include "drift/EngineLimiter.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
@@ -14,17 +13,16 @@ void TireUpgrade::DescribeFields(engine::Fields<TireUpgrade>& fields) {
 
 TireUpgrade::TireUpgrade() : Behaviour(kKeyPrefix, "tire", "drift_tire_upgrade") {}
 
-void TireUpgrade::Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler,
-                            EngineLimiter& engineLimiter) {
+void TireUpgrade::Construct(LeagueControlService& leagueControlService,
+                            NitroHandler& nitroHandler) {
   ConstructUpgrade(leagueControlService, nitroHandler);
-  _engineLimiter = &engineLimiter;
 }
 
 float TireUpgrade::tireUpgradeValue() const {
   return engine::PlayerPrefs::GetFloat(Key(kValueKey), 0);
 }
 
-void TireUpgrade::UpdateValues() { _engineLimiter->ChangeTireUpgradeValue(tireUpgradeValue()); }
+void TireUpgrade::UpdateValues() { _tireUpgradeValueChanged.Invoke(tireUpgradeValue()); }
 
 void TireUpgrade::Start() {
   CarUpgrade::Start();
@@ -40,8 +38,8 @@ void TireUpgrade::RaiseValues() {
 bool TireUpgrade::IsMaxLevel() const {
   // The next level fits when it stays within the bound; half a step of slack, because the
   // stored sum of float steps drifts a little from whole levels.
-  return CarUpgrade::IsMaxLevel() || tireUpgradeValue() + kTireUpgradeValuePerLevel * 0.5f >
-                                         _engineLimiter->MaxTireUpgradeValue();
+  return CarUpgrade::IsMaxLevel() ||
+         tireUpgradeValue() + kTireUpgradeValuePerLevel * 0.5f > _maxTireUpgradeValue;
 }
 
 }  // namespace tl

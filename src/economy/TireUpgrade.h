@@ -1,14 +1,15 @@
 // The tire upgrade of the home screen: relief for the engine limiter, which fills and drains
-// more slowly by 0.002 a level. The limiter takes the stored value on the upgrade's first frame,
-// after each purchase and after each league change. The upgrade stops at the most relief the
-// league's car takes (EngineLimiter::MaxTireUpgradeValue), so a tripped bar always drains.
+// more slowly by 0.002 a level. The stored value is published for the limiter on the upgrade's
+// first frame, after each purchase and after each league change. The upgrade stops at the most
+// relief the league's car takes, which the limiter hands down whenever a car model attaches
+// (SetMaxTireUpgradeValue), so a tripped bar always drains.
 #pragma once
 
 #include "economy/CarUpgrade.h"
+#include "engine/Event.h"
 
 namespace tl {
 
-class EngineLimiter;
 class LeagueControlService;
 class NitroHandler;
 
@@ -22,12 +23,14 @@ class TireUpgrade : public engine::Behaviour<TireUpgrade, CarUpgrade> {
 
   static void DescribeFields(engine::Fields<TireUpgrade>& fields);
 
-  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler,
-                 EngineLimiter& engineLimiter);
+  void Construct(LeagueControlService& leagueControlService, NitroHandler& nitroHandler);
 
   float tireUpgradeValue() const;
-  // Hands the stored value to the engine limiter.
+  // Publishes the stored value for the engine limiter.
   void UpdateValues();
+  engine::Sink<float> TireUpgradeValueChanged() { return _tireUpgradeValueChanged.sink(); }
+  // The most relief the current car takes; the upgrade's last level stays within it.
+  void SetMaxTireUpgradeValue(float value) { _maxTireUpgradeValue = value; }
 
   float upgradeValue() const override { return tireUpgradeValue(); }
 
@@ -37,7 +40,8 @@ class TireUpgrade : public engine::Behaviour<TireUpgrade, CarUpgrade> {
   bool IsMaxLevel() const override;
 
  private:
-  EngineLimiter* _engineLimiter = nullptr;
+  engine::Event<float> _tireUpgradeValueChanged;
+  float _maxTireUpgradeValue = 0;
 };
 
 }  // namespace tl

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "drag/DragRaceController.h"
+#include "drift/DriftRaceController.h"
 #include "economy/LeagueControlService.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
@@ -70,9 +72,13 @@ void CarTuningService::DescribeFields(engine::Fields<CarTuningService>& fields) 
 }
 
 void CarTuningService::Construct(LeagueControlService& leagueControlService,
-                                 AudioService& audioService) {
+                                 AudioService& audioService,
+                                 DriftRaceController& driftRaceController,
+                                 DragRaceController& dragRaceController) {
   _leagueControlService = &leagueControlService;
   _audioService = &audioService;
+  _carLoads.Add(driftRaceController.CarModelLoaded().Connect([this] { InitializeAllTunings(); }));
+  _carLoads.Add(dragRaceController.PlayerCarLoaded().Connect([this] { UpdateAllTuningForDrag(); }));
 }
 
 void CarTuningService::InitializeAllTunings() {

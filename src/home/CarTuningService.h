@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Disposable.h"
 #include "shared/SnapshotSource.h"
 
 namespace tl {
 
 class AudioService;
+class DragRaceController;
+class DriftRaceController;
 class LeagueControlService;
 class Tuning;
 
@@ -23,18 +26,20 @@ class CarTuningService : public engine::Behaviour<CarTuningService>, public Snap
 
   std::vector<Tuning*> allTunings;
 
-  void Construct(LeagueControlService& leagueControlService, AudioService& audioService);
+  void Construct(LeagueControlService& leagueControlService, AudioService& audioService,
+                 DriftRaceController& driftRaceController, DragRaceController& dragRaceController);
 
-  // Called each time the drift car model has been loaded.
+  // Runs each time the drift car model has been loaded.
   void InitializeAllTunings();
   void SetTuningPrice();
-  // Called each time the drag race has loaded the player's car.
+  // Runs each time the drag race has loaded the player's car.
   void UpdateAllTuningForDrag();
 
   // tuning.NAME.open, tuning.NAME.bought and tuning.NAME.cost for every entry.
   void WriteSnapshot(nlohmann::json& game) const override;
 
  private:
+  engine::CompositeDisposable _carLoads;
   LeagueControlService* _leagueControlService = nullptr;
   AudioService* _audioService = nullptr;
   std::vector<int> _currentPrices;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "drag/EnemyCarUpgradeService.h"
 #include "economy/LeagueControlService.h"
 #include "economy/LevelPanelSwitcher.h"
 #include "economy/Money.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/EnemyCarUpgradeService.h"
 #include "home/Roulette.h"
 #include "home/TutorialControlService.h"
 #include "home/UiController.h"

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "drag/EnemyCarUpgradeService.h"
 #include "economy/CarUpgrade.h"
 #include "economy/IncomeUpgrade.h"
 #include "economy/League.h"
@@ -19,6 +18,7 @@
 #include "economy/PowerUpgrade.h"
 #include "economy/TireUpgrade.h"
 #include "engine/Preferences.h"
+#include "home/EnemyCarUpgradeService.h"
 #include "home/Tuning.h"
 #include "home/TutorialFlags.h"
 #include "shared/AudioService.h"

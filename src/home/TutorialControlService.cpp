@@ -45,6 +45,25 @@ void TutorialControlService::Construct(UiController& uiController, DragCarMoveme
   _dragCarMovement = &dragCarMovement;
   _aiDragMovement = &aiDragMovement;
   _leagueControlService = &leagueControlService;
+  _leagueOpened =
+      leagueControlService.NextLeagueOpened().Connect([this] { EnableWindowAfterChangeLeague1(); });
+  _dragHints = dragCarMovement.HintPointReached().Connect([this](DragHint hint) {
+    switch (hint) {
+      case DragHint::RevvingBeforeStart:
+        EnableWindowAfterFirstStart();
+        break;
+      case DragHint::StartGiven:
+        DisableWindowAfterFirstStart();
+        break;
+      case DragHint::ShiftDueInEarlyGear:
+        EnableWindowBeforeGearChange();
+        EnableWindowBeforeFirstGearChange();
+        break;
+      case DragHint::ShiftDue:
+        EnableWindowBeforeFirstGearChange();
+        break;
+    }
+  });
 }
 
 void TutorialControlService::Awake() {

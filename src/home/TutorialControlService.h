@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Disposable.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/ui/PointerHandlers.h"
@@ -129,6 +130,8 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   // Stops the hand's pulse and puts it back to its authored size.
   void StopHand();
 
+  engine::Disposable _dragHints;  // the player's car says when a hint is due
+  engine::Disposable _leagueOpened;
   UiController* _uiController = nullptr;
   DragCarMovement* _dragCarMovement = nullptr;
   AiDragMovement* _aiDragMovement = nullptr;

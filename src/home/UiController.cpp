@@ -5,18 +5,25 @@
 
 #include "camera/CameraFollow.h"
 #include "camera/CameraStateChanger.h"
+#include "drag/AiDragMovement.h"
 #include "drag/CarStatsUI.h"
+#include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
+#include "drift/DriftCarController.h"
 #include "drift/DriftRaceController.h"
+#include "drift/EngineLimiter.h"
 #include "economy/LeagueControlService.h"
 #include "economy/Money.h"
+#include "economy/PowerUpgrade.h"
 #include "economy/SdkEventHandler.h"
+#include "economy/TireReward.h"
 #include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,7 +80,10 @@ void UiController::Construct(
     DriftRaceController& driftRaceController, CameraStateChanger& cameraStateChanger,
     CameraFollow& cameraFollow, CarStatsUI& carStatsUI, SpeedUnitService& speedUnitService,
     EndRaceScreen& endRaceScreen, LeagueControlService& leagueControlService,
-    TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler) {
+    TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler,
+    DragCarMovement& dragCarMovement, AiDragMovement& aiDragMovement,
+    DriftCarController& driftCarController, EngineLimiter& engineLimiter,
+    PowerUpgrade& powerUpgrade, TireReward& tireReward) {
   _loadingScreenService = &loadingScreenService;
   _dragRaceController = &dragRaceController;
   _driftRaceController = &driftRaceController;
@@ -95,6 +105,67 @@ void UiController::Construct(
   _settingButtonRectTransform = RectOf(*settingButton);
   _moneyPanelRectTransform = RectOf(*moneyPanel);
   _dragButtonRectTransform = RectOf(*dragButton);
+
+  _modeEvents.Add(dragRaceController.RaceStarted().Connect([this] { StartUpdateDragCarStats(); }));
+  _modeEvents.Add(dragRaceController.CountdownChanged().Connect(
+      [this](const std::string& text) { SetTextToDragCountDown(text); }));
+  _modeEvents.Add(dragRaceController.RaceRunningChanged().Connect(
+      [this](bool running) { InteractableDragBars(running); }));
+  _modeEvents.Add(dragRaceController.RaceFinished().Connect(
+      [this](float playerTime, float aiTime, float difference) {
+        ShowEndRaceScreen(playerTime, aiTime, difference);
+      }));
+  _modeEvents.Add(dragRaceController.RaceStopped().Connect([this] {
+    StopUpdateDragCarStats();
+    SetDragBarsToDefault();
+  }));
+  ListenToDragCars(dragCarMovement, aiDragMovement);
+  _modeEvents.Add(driftCarController.ShownSpeedChanged().Connect(
+      [this](float speed) { SetSpeedTextToDriftLimitBar(speed); }));
+  _modeEvents.Add(engineLimiter.LimiterChanged().Connect([this](float value) {
+    UpdateBarAmountValue(value);
+    UpdateBarColor(value);
+  }));
+
+  // The economy's changes that show on the home screen.
+  _modeEvents.Add(leagueControlService.EnvironmentChangeDue().Connect([this](bool withAnimation) {
+    if (!withAnimation) {
+      _driftRaceController->AsyncEnvironmentLoad();
+      return;
+    }
+    engine::Tweens::Sequence()
+        .Append(FadeIn())
+        .AppendCallback([this] { _driftRaceController->AsyncEnvironmentLoad(); })
+        .Append(FadeOut());
+  }));
+  _modeEvents.Add(
+      leagueControlService.NextLeagueLocked().Connect([this] { ShowCloseNextLeaguePopUp(); }));
+  _modeEvents.Add(leagueControlService.LeagueChangeStarted().Connect([this] {
+    HideAllUi();
+    CalculateRaceChallengeState();
+  }));
+  _modeEvents.Add(leagueControlService.LeagueChangeShown().Connect([this] { ShowAllUi(); }));
+  _modeEvents.Add(powerUpgrade.LevelShown().Connect([this] { CalculateRaceChallengeState(); }));
+  _modeEvents.Add(tireReward.InfinityModeChanged().Connect(
+      [this](bool state) { InteractableInfinityTireMode(state); }));
+}
+
+void UiController::ListenToDragCars(DragCarMovement& player, AiDragMovement& opponent) {
+  _modeEvents.Add(player.NitroFired().Connect([this] { SetNitroEffect(); }));
+  _modeEvents.Add(
+      player.SpeedChanged().Connect([this](float speedKmh) { SetSpeedLineEffect(speedKmh); }));
+  _modeEvents.Add(player.RunFinished().Connect([this] {
+    SetNitroEffectToDefault();
+    SetSpeedLineEffectToDefault();
+  }));
+  _modeEvents.Add(
+      player.GreenZoneChanged().Connect([this](float idealRpmToShift, float minRpm, float maxRpm) {
+        ChangeGreenZone(idealRpmToShift, minRpm, maxRpm);
+      }));
+  _modeEvents.Add(
+      player.ProgressChanged().Connect([this](float share) { SetProgressToPlayerDragBar(share); }));
+  _modeEvents.Add(opponent.ProgressChanged().Connect(
+      [this](float share) { SetProgressToOpponentDragBar(share); }));
 }
 
 void UiController::Awake() {
@@ -411,8 +482,6 @@ void UiController::InteractableDragBars(bool state) { dragBarsPanel->SetActive(s
 void UiController::SetTextToDragCountDown(const std::string& value) {
   countdownText->SetText(value);
 }
-
-const std::string& UiController::countdownShown() const { return countdownText->text(); }
 
 void UiController::StartUpdateDragCarStats() { _carStatsUI->StartUpdateStatsRoutine(); }
 

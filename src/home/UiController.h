@@ -7,8 +7,9 @@
 //
 // The drag button leaves drift mode and starts a race; the end-of-race screen comes back through
 // StartDriftButton. The controller also owns the drag HUD's countdown, progress bars, shift-zone
-// marker, speed lines and nitro overlay, which the drive models and the race flow write every
-// frame, and labels the coming race as easy, challenging or impossible.
+// marker, speed lines and nitro overlay and the drift limit bar, which follow what the drive
+// models and the race flow publish every frame, and labels the coming race as easy, challenging
+// or impossible.
 #pragma once
 
 #include <map>
@@ -32,18 +33,24 @@ class Text;
 
 namespace tl {
 
+class AiDragMovement;
 class CameraFollow;
 class CameraStateChanger;
 class CarStatsUI;
 class ContentClamper;
+class DragCarMovement;
 class DragRaceController;
+class DriftCarController;
 class DriftRaceController;
+class EngineLimiter;
 class EndRaceScreen;
 class LeagueControlService;
 class LoadingScreenService;
 class Money;
+class PowerUpgrade;
 class SdkEventHandler;
 class SpeedUnitService;
+class TireReward;
 class TutorialControlService;
 
 class UiController : public engine::Behaviour<UiController> {
@@ -113,7 +120,12 @@ class UiController : public engine::Behaviour<UiController> {
                  CameraFollow& cameraFollow, CarStatsUI& carStatsUI,
                  SpeedUnitService& speedUnitService, EndRaceScreen& endRaceScreen,
                  LeagueControlService& leagueControlService,
-                 TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler);
+                 TutorialControlService& tutorialControlService, SdkEventHandler& sdkEventHandler,
+                 DragCarMovement& dragCarMovement, AiDragMovement& aiDragMovement,
+                 DriftCarController& driftCarController, EngineLimiter& engineLimiter,
+                 PowerUpgrade& powerUpgrade, TireReward& tireReward);
+  // The drag HUD follows both cars' runs (Construct connects it; a scene of the cars alone may).
+  void ListenToDragCars(DragCarMovement& player, AiDragMovement& opponent);
 
   // Mode switches.
   void StartDragButton();
@@ -167,8 +179,6 @@ class UiController : public engine::Behaviour<UiController> {
   void SetDragBarsToDefault();
   void InteractableDragBars(bool state);
   void SetTextToDragCountDown(const std::string& value);
-  // What the countdown shows now ("" between races and once the cars are off).
-  const std::string& countdownShown() const;
   void StartUpdateDragCarStats();
   void StopUpdateDragCarStats();
   // Opens the end-of-race screen: the win view when difference (opponent - player) >= 0.
@@ -237,6 +247,7 @@ class UiController : public engine::Behaviour<UiController> {
   bool _isTuningPanelOpen = false;
   engine::Disposable _panelBack;
   engine::Disposable _popUpBack;
+  engine::CompositeDisposable _modeEvents;  // what the modes publish for the HUD
 };
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/GlProgram.h"
 
@@ -29,6 +30,10 @@ std::vector<CoveredRows::Triangle> FindLargestTriangles(const engine::Mesh& mesh
   std::vector<CoveredRows::Triangle> largest;
   for (size_t k = 0; k < kept; ++k) largest.push_back(triangles[k].second);
   return largest;
+}
+
+bool SameVertex(const engine::MeshVertex& a, const engine::MeshVertex& b) {
+  return std::memcmp(&a, &b, sizeof(engine::MeshVertex)) == 0;
 }
 
 }  // namespace
@@ -60,6 +65,42 @@ void GpuMeshCache::Upload(Entry& entry, const engine::Mesh& mesh) {
   entry.indexCount = static_cast<GLsizei>(mesh.indices.size());
   entry.version = mesh.version;
   entry.trianglesFound = false;
+  entry.boundsMin = mesh.boundsMin();
+  entry.boundsMax = mesh.boundsMax();
+}
+
+void GpuMeshCache::NoteEdits(Entry& entry, const engine::Mesh& mesh) {
+  const auto& before = entry.uploadedVertices;
+  const auto& after = mesh.vertices;
+  auto addBox = [&](const std::vector<engine::MeshVertex>& v, const std::uint32_t* corner) {
+    glm::vec3 low = v[corner[0]].position, high = low;
+    for (int k = 1; k < 3; ++k) {
+      low = glm::min(low, v[corner[k]].position);
+      high = glm::max(high, v[corner[k]].position);
+    }
+    entry.changedBoxes.insert(entry.changedBoxes.end(), {low, high});
+  };
+  if (!entry.edited || entry.uploadedIndices != mesh.indices || before.size() != after.size()) {
+    // Nothing to compare with: all of it, as it was and as it is, may have changed.
+    if (!before.empty())
+      entry.changedBoxes.insert(entry.changedBoxes.end(), {entry.boundsMin, entry.boundsMax});
+    entry.changedBoxes.insert(entry.changedBoxes.end(), {mesh.boundsMin(), mesh.boundsMax()});
+  } else {
+    const auto& index = mesh.indices;
+    for (size_t i = 0; i + 3 <= index.size(); i += 3) {
+      const std::uint32_t* corner = &index[i];
+      if (SameVertex(before[corner[0]], after[corner[0]]) &&
+          SameVertex(before[corner[1]], after[corner[1]]) &&
+          SameVertex(before[corner[2]], after[corner[2]])) {
+        continue;
+      }
+      addBox(before, corner);
+      addBox(after, corner);
+    }
+  }
+  entry.edited = true;
+  entry.uploadedVertices = mesh.vertices;
+  entry.uploadedIndices = mesh.indices;
 }
 
 const GpuMeshCache::Entry& GpuMeshCache::Bind(const std::shared_ptr<const engine::Mesh>& mesh) {
@@ -73,11 +114,19 @@ const GpuMeshCache::Entry& GpuMeshCache::Bind(const std::shared_ptr<const engine
   }
   if (inserted) {
     entry.owner = mesh;
+    entry.identity = ++identities_;
     glGenVertexArrays(1, &entry.vao);
     glGenBuffers(1, &entry.vertexBuffer);
     glGenBuffers(1, &entry.indexBuffer);
+    // A mesh edited before it was first drawn is one that is edited as it is drawn.
+    if (mesh->version > 0) {
+      editedThisFrame_.push_back(mesh.get());
+      NoteEdits(entry, *mesh);
+    }
     Upload(entry, *mesh);
   } else if (entry.version != mesh->version) {
+    if (entry.changedBoxes.empty()) editedThisFrame_.push_back(mesh.get());
+    NoteEdits(entry, *mesh);
     Upload(entry, *mesh);
   } else {
     glBindVertexArray(entry.vao);
@@ -96,6 +145,11 @@ const std::vector<CoveredRows::Triangle>& GpuMeshCache::LargestTriangles(
 }
 
 void GpuMeshCache::Sweep() {
+  for (const engine::Mesh* mesh : editedThisFrame_) {
+    auto it = entries_.find(mesh);
+    if (it != entries_.end()) it->second.changedBoxes.clear();
+  }
+  editedThisFrame_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.owner.expired()) {
       Release(it->second);

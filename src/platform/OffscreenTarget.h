@@ -23,6 +23,7 @@ class OffscreenTarget {
   void Bind() const;
   // Back to the window's framebuffer.
   static void Unbind();
+  GLuint framebuffer() const { return framebuffer_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

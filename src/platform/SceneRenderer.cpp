@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -25,6 +26,9 @@ using engine::Material;
 // What the sky shows when the scene names no sky material.
 constexpr glm::vec3 kDefaultTop(0.22f, 0.52f, 0.95f);
 constexpr glm::vec3 kDefaultHorizon(0.72f, 0.88f, 1.0f);
+
+// Two triangles.
+constexpr size_t kQuadVertices = 6;
 
 void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -82,108 +86,152 @@ void SceneRenderer::Collect(const engine::GameObject& object) {
   for (const auto& child : object.children()) Collect(*child);
 }
 
-void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProjection,
-                                     glm::vec3 eye) {
-  const auto& settings = engine::RenderSettings::Current();
+void SceneRenderer::SetFrameUniforms(GlProgram& program) {
   program.Use();
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
-  SetVec3(program.Uniform("uCameraPosition"), eye);
-  glUniform1i(program.Uniform("uFogMode"), settings.fog ? static_cast<int>(settings.fogMode) : 0);
-  SetVec3(program.Uniform("uFogColor"), glm::vec3(settings.fogColor));
-  glUniform3f(program.Uniform("uFogParams"), settings.fogDensity, settings.fogStartDistance,
-              settings.fogEndDistance);
+                     glm::value_ptr(frame_.viewProjection));
+  SetVec3(program.Uniform("uCameraPosition"), frame_.eye);
+  glUniform1i(program.Uniform("uFogMode"), frame_.fogMode);
+  SetVec3(program.Uniform("uFogColor"), frame_.fogColor);
+  SetVec3(program.Uniform("uFogParams"), frame_.fogParams);
 }
 
 void SceneRenderer::SetLightUniforms(GlProgram& program) {
-  const glm::vec3 direction = light_ ? light_->direction() : glm::vec3(0, -1, 0);
-  const glm::vec3 color = light_ ? glm::vec3(light_->color) * light_->intensity : glm::vec3(0);
-  SetVec3(program.Uniform("uLightDirection"), direction);
-  SetVec3(program.Uniform("uLightColor"), color);
-  const glm::vec3 ambient(engine::RenderSettings::Current().ambientLight);
-  SetVec3(program.Uniform("uAmbient"), ambient);
-  SetVec3(program.Uniform("uGroundAmbient"), ambient * glm::vec3(0.62f, 0.58f, 0.55f));
+  SetVec3(program.Uniform("uLightDirection"), frame_.lightDirection);
+  SetVec3(program.Uniform("uLightColor"), frame_.lightColor);
+  SetVec3(program.Uniform("uAmbient"), frame_.ambient);
+  SetVec3(program.Uniform("uGroundAmbient"), frame_.ambient * glm::vec3(0.62f, 0.58f, 0.55f));
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProjection, glm::vec3 eye,
-                            const Viewport& viewport) {
-  const auto runs = coveredRows_.UncoveredRuns();
-  if (runs.empty()) return;
-  const auto& settings = engine::RenderSettings::Current();
-  glm::vec3 top = kDefaultTop, horizon = kDefaultHorizon, bottom = kDefaultHorizon;
-  if (settings.skybox) {
-    top = glm::vec3(settings.skybox->GetColor("_TopColor"));
-    horizon = glm::vec3(settings.skybox->GetColor("_HorizonColor"));
-    bottom = glm::vec3(settings.skybox->GetColor("_BottomColor"));
-  } else if (settings.fog) {
-    top = horizon = bottom = glm::vec3(settings.fogColor);
-  }
+void SceneRenderer::DrawSky(const Viewport& viewport, const FrameDamage::Rect& area) {
+  if (skyRuns_.empty()) return;
   skyProgram_.Use();
   glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(glm::inverse(viewProjection)));
-  SetVec3(skyProgram_.Uniform("uEye"), eye);
-  SetVec3(skyProgram_.Uniform("uTop"), top);
-  SetVec3(skyProgram_.Uniform("uHorizon"), horizon);
-  SetVec3(skyProgram_.Uniform("uBottom"), bottom);
-  const glm::vec3 sunColor = light_ ? glm::vec3(light_->color) * light_->intensity : glm::vec3(0);
-  SetVec3(skyProgram_.Uniform("uSunDirection"), light_ ? -light_->direction() : glm::vec3(0, 1, 0));
-  SetVec3(skyProgram_.Uniform("uSunColor"), sunColor);
+                     glm::value_ptr(glm::inverse(frame_.viewProjection)));
+  SetVec3(skyProgram_.Uniform("uEye"), frame_.eye);
+  SetVec3(skyProgram_.Uniform("uTop"), frame_.skyTop);
+  SetVec3(skyProgram_.Uniform("uHorizon"), frame_.skyHorizon);
+  SetVec3(skyProgram_.Uniform("uBottom"), frame_.skyBottom);
+  SetVec3(skyProgram_.Uniform("uSunDirection"), frame_.sunDirection);
+  SetVec3(skyProgram_.Uniform("uSunColor"), frame_.lightColor);
   // On the far plane, behind everything drawn so far, on the rows where anything can show.
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_SCISSOR_TEST);
   glBindVertexArray(skyVao_);
-  for (const auto& [row, count] : runs) {
-    glScissor(viewport.x, viewport.y + row, viewport.width, count);
+  for (const auto& [row, count] : skyRuns_) {
+    const int from = std::max(row, area.y0), to = std::min(row + count, area.y1);
+    if (from >= to) continue;
+    glScissor(viewport.x + area.x0, viewport.y + from, area.x1 - area.x0, to - from);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
   }
-  glDisable(GL_SCISSOR_TEST);
+  glScissor(viewport.x + area.x0, viewport.y + area.y0, area.x1 - area.x0, area.y1 - area.y0);
   glEnable(GL_CULL_FACE);
 }
 
-GlProgram& SceneRenderer::UseMeshProgram(const Material& m) {
-  const int model = m.shading() == Material::Shading::kCarBody ? 1
-                    : m.shading() == Material::Shading::kUnlit ? 2
-                                                               : 0;
-  GlProgram& program = meshPrograms_[model];
+SceneRenderer::MaterialValues SceneRenderer::ValuesOf(const Material& m) {
+  MaterialValues v{};
+  v.color = m.color;
+  v.emission = m.emission;
+  v.model = m.shading() == Material::Shading::kCarBody ? 1
+            : m.shading() == Material::Shading::kUnlit ? 2
+                                                       : 0;
+  if (m.shading() != Material::Shading::kCarBody) return v;
+  v.body = 1;
+  v.bodyA = {m.GetFloat("_Hood"), m.GetFloat("_Bumper"), m.GetFloat("_Base"),
+             m.GetFloat("_Windows")};
+  v.bodyB = {m.GetFloat("_Rim"), m.GetFloat("_SponsorWinows"), m.GetFloat("_SponsorsFull")};
+  v.paintAlt = glm::vec3(m.GetColor("_BaseColor2"));
+  v.stripe = glm::vec3(m.GetColor("_StripeColor"));
+  v.bumperColor = glm::vec3(m.GetColor("_BumperColor"));
+  v.rimColor = glm::vec3(m.GetColor("_RimColor"));
+  v.accent = glm::vec3(m.GetColor("_AccentColor"));
+  return v;
+}
+
+FrameDamage::Rect SceneRenderer::ScreenRect(const glm::mat4& toClip, const glm::vec3* points,
+                                            size_t count) const {
+  const FrameDamage::Rect whole{0, 0, frame_.size.x, frame_.size.y};
+  glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (size_t i = 0; i < count; ++i) {
+    const glm::vec4 clip = toClip * glm::vec4(points[i], 1);
+    if (clip.w <= 1e-4f) return whole;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    low = glm::min(low, ndc);
+    high = glm::max(high, ndc);
+  }
+  if (count == 0) return {};
+  // A pixel past every side: a triangle's edge pixels may lie just outside its corners' box.
+  const glm::vec2 size(frame_.size);
+  const glm::vec2 from = glm::floor((low * 0.5f + 0.5f) * size) - 1.0f;
+  const glm::vec2 to = glm::ceil((high * 0.5f + 0.5f) * size) + 1.0f;
+  // Far off screen stays off screen without overflowing an int.
+  const auto pixel = [](float v, int limit) {
+    return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(limit) + 1));
+  };
+  return {pixel(from.x, whole.x1), pixel(from.y, whole.y1), pixel(to.x, whole.x1),
+          pixel(to.y, whole.y1)};
+}
+
+FrameDamage::Rect SceneRenderer::ScreenRectOfBox(const glm::mat4& model, glm::vec3 low,
+                                                 glm::vec3 high) const {
+  std::array<glm::vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners[static_cast<size_t>(i)] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y,
+                                       i & 4 ? high.z : low.z};
+  }
+  return ScreenRect(frame_.viewProjection * model, corners.data(), corners.size());
+}
+
+SceneRenderer::MeshDraw SceneRenderer::PrepareMesh(const std::shared_ptr<const engine::Mesh>& mesh,
+                                                   const glm::mat4& model, const Material& material,
+                                                   bool opaque, FrameDamage& damage) {
+  const GpuMeshCache::Entry& entry = meshes_.Bind(mesh);
+  MeshDraw draw{&entry,
+                model,
+                glm::transpose(glm::inverse(glm::mat3(model))),
+                ValuesOf(material),
+                static_cast<GLenum>(material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA),
+                glm::determinant(glm::mat3(model)) < 0,
+                ScreenRectOfBox(model, entry.boundsMin, entry.boundsMax)};
+  FrameDamage::Hash key;
+  key.Add(entry.identity).Add(model).Add(draw.material).Add(draw.blendTo).Add(opaque);
+  // A mesh edited as it is drawn is the same thing from frame to frame; its edits say where it
+  // changed. Its box would grow with every edit.
+  damage.Add(key.value(), entry.edited ? damage.frame() : draw.bounds);
+  for (size_t i = 0; i + 1 < entry.changedBoxes.size(); i += 2) {
+    damage.AddChanged(ScreenRectOfBox(model, entry.changedBoxes[i], entry.changedBoxes[i + 1]));
+  }
+  if (opaque) coveredRows_.AddTriangles(model, meshes_.LargestTriangles(mesh));
+  return draw;
+}
+
+void SceneRenderer::DrawMesh(const MeshDraw& draw, const FrameDamage::Rect& area) {
+  if (!draw.bounds.Overlaps(area)) return;
+  const MaterialValues& m = draw.material;
+  GlProgram& program = meshPrograms_[m.model];
   if (meshProgram_ != &program) program.Use();
   meshProgram_ = &program;
-  return program;
-}
-
-void SceneRenderer::SetMaterial(const Material& m) {
-  GlProgram& program = *meshProgram_;
+  glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
+  glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE,
+                     glm::value_ptr(draw.normalMatrix));
   glUniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
   SetVec3(program.Uniform("uEmission"), m.emission);
-  if (m.shading() != Material::Shading::kCarBody) return;
-  glUniform4f(program.Uniform("uBodyA"), m.GetFloat("_Hood"), m.GetFloat("_Bumper"),
-              m.GetFloat("_Base"), m.GetFloat("_Windows"));
-  glUniform3f(program.Uniform("uBodyB"), m.GetFloat("_Rim"), m.GetFloat("_SponsorWinows"),
-              m.GetFloat("_SponsorsFull"));
-  SetVec3(program.Uniform("uPaintAlt"), glm::vec3(m.GetColor("_BaseColor2")));
-  SetVec3(program.Uniform("uStripe"), glm::vec3(m.GetColor("_StripeColor")));
-  SetVec3(program.Uniform("uBumperColor"), glm::vec3(m.GetColor("_BumperColor")));
-  SetVec3(program.Uniform("uRimColor"), glm::vec3(m.GetColor("_RimColor")));
-  SetVec3(program.Uniform("uAccent"), glm::vec3(m.GetColor("_AccentColor")));
-}
-
-void SceneRenderer::DrawMesh(const engine::MeshRenderer& renderer, bool opaque) {
-  const glm::mat4 model = renderer.transform().localToWorldMatrix();
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  GlProgram& program = UseMeshProgram(*renderer.sharedMaterial);
-  glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  SetMaterial(*renderer.sharedMaterial);
+  if (m.body) {
+    glUniform4f(program.Uniform("uBodyA"), m.bodyA.x, m.bodyA.y, m.bodyA.z, m.bodyA.w);
+    SetVec3(program.Uniform("uBodyB"), m.bodyB);
+    SetVec3(program.Uniform("uPaintAlt"), m.paintAlt);
+    SetVec3(program.Uniform("uStripe"), m.stripe);
+    SetVec3(program.Uniform("uBumperColor"), m.bumperColor);
+    SetVec3(program.Uniform("uRimColor"), m.rimColor);
+    SetVec3(program.Uniform("uAccent"), m.accent);
+  }
   // A mirroring scale turns the winding over; the outward faces then wind the other way.
-  const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-  if (mirrored) glFrontFace(GL_CCW);
-  const auto& entry = meshes_.Bind(renderer.mesh);
-  glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
-  if (mirrored) glFrontFace(GL_CW);
+  if (draw.mirrored) glFrontFace(GL_CCW);
+  glBindVertexArray(draw.entry->vao);
+  glDrawElements(GL_TRIANGLES, draw.entry->indexCount, GL_UNSIGNED_INT, nullptr);
+  if (draw.mirrored) glFrontFace(GL_CW);
   ++drawCalls_;
-  if (!opaque) return;
-  coveredRows_.AddTriangles(model, meshes_.LargestTriangles(renderer.mesh));
 }
 
 void SceneRenderer::AddQuad(glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec4 color,
@@ -252,9 +300,23 @@ void SceneRenderer::AddParticles(const engine::ParticleSystem& system, glm::vec3
   }
 }
 
-void SceneRenderer::FlushQuads() {
+void SceneRenderer::ReportQuads(size_t first, size_t verticesEach, FrameDamage& damage) {
+  std::vector<glm::vec3> corners;
+  for (size_t from = first; from < quads_.size(); from += verticesEach) {
+    const size_t count = std::min(verticesEach, quads_.size() - from);
+    FrameDamage::Hash key;
+    key.AddBytes(&quads_[from], count * sizeof(QuadVertex));
+    corners.clear();
+    for (size_t i = from; i < from + count; ++i) corners.push_back(quads_[i].position);
+    const FrameDamage::Rect bounds =
+        ScreenRect(frame_.viewProjection, corners.data(), corners.size());
+    damage.Add(key.value(), bounds);
+    quadBounds_ = quadBounds_.United(bounds);
+  }
+}
+
+void SceneRenderer::UploadQuads() {
   if (quads_.empty()) return;
-  glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
   const size_t bytes = quads_.size() * sizeof(QuadVertex);
   if (bytes > quadCapacity_) {
@@ -262,13 +324,11 @@ void SceneRenderer::FlushQuads() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
-  ++drawCalls_;
 }
 
-void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
-  const int width = viewport.width;
-  const int height = viewport.height;
+void SceneRenderer::Prepare(const engine::World& world, const Viewport& viewport,
+                            FrameDamage& damage) {
+  meshes_.Sweep();
   drawCalls_ = 0;
   light_ = nullptr;
   opaque_.clear();
@@ -277,35 +337,106 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   trails_.clear();
   particles_.clear();
   quads_.clear();
+  quadBounds_ = {};
+  skyRuns_.clear();
+  opaqueDraws_.clear();
+  skidDraws_.clear();
+  blendedDraws_.clear();
   for (const auto& root : world.roots()) Collect(*root);
 
-  glViewport(viewport.x, viewport.y, width, height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  frame_ = FrameValues{};
+  frame_.size = {viewport.width, viewport.height};
   const engine::Camera* camera = engine::Camera::main();
-  if (!camera || !camera->isActiveAndEnabled()) return;
-
-  const glm::mat4 viewProjection =
-      camera->ProjectionMatrix(static_cast<float>(width) /
-                               static_cast<float>(std::max(height, 1))) *
+  if (!camera || !camera->isActiveAndEnabled()) {
+    damage.SetFrameKey(FrameDamage::Hash().Add(frame_).value());
+    return;
+  }
+  const auto& settings = engine::RenderSettings::Current();
+  frame_.hasCamera = 1;
+  frame_.viewProjection =
+      camera->ProjectionMatrix(static_cast<float>(viewport.width) /
+                               static_cast<float>(std::max(viewport.height, 1))) *
       camera->worldToCameraMatrix();
-  const glm::vec3 eye = camera->transform().position();
-  coveredRows_.Reset(width, height, viewProjection, eye);
+  frame_.eye = camera->transform().position();
+  frame_.fogMode = settings.fog ? static_cast<int>(settings.fogMode) : 0;
+  frame_.fogColor = glm::vec3(settings.fogColor);
+  frame_.fogParams = {settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance};
+  if (light_) {
+    frame_.lightDirection = light_->direction();
+    frame_.lightColor = glm::vec3(light_->color) * light_->intensity;
+    frame_.sunDirection = -light_->direction();
+  }
+  frame_.ambient = glm::vec3(settings.ambientLight);
+  frame_.skyTop = kDefaultTop;
+  frame_.skyHorizon = frame_.skyBottom = kDefaultHorizon;
+  if (settings.skybox) {
+    frame_.skyTop = glm::vec3(settings.skybox->GetColor("_TopColor"));
+    frame_.skyHorizon = glm::vec3(settings.skybox->GetColor("_HorizonColor"));
+    frame_.skyBottom = glm::vec3(settings.skybox->GetColor("_BottomColor"));
+  } else if (settings.fog) {
+    frame_.skyTop = frame_.skyHorizon = frame_.skyBottom = frame_.fogColor;
+  }
+  damage.SetFrameKey(FrameDamage::Hash().Add(frame_).value());
+  coveredRows_.Reset(viewport.width, viewport.height, frame_.viewProjection, frame_.eye);
+
+  for (const auto* r : opaque_) {
+    opaqueDraws_.push_back(PrepareMesh(r->mesh, r->transform().localToWorldMatrix(),
+                                       *r->sharedMaterial, true, damage));
+  }
+  static const Material kSkidMaterial("skid", Material::Shading::kUnlit);
+  for (const auto* s : skids_) {
+    skidDraws_.push_back(PrepareMesh(s->mesh(), glm::mat4(1), kSkidMaterial, false, damage));
+  }
+  for (const auto* r : blended_) {
+    blendedDraws_.push_back(PrepareMesh(r->mesh, r->transform().localToWorldMatrix(),
+                                        *r->sharedMaterial, false, damage));
+  }
+  for (const auto* r : opaque_) {
+    if (!r->castsBlobShadow) continue;
+    const size_t first = quads_.size();
+    AddBlobShadow(*r);
+    ReportQuads(first, kQuadVertices, damage);
+  }
+  for (const auto* t : trails_) {
+    const size_t first = quads_.size();
+    AddTrail(*t, frame_.eye);
+    // Every point of a trail fades as it ages: it changes as a whole.
+    ReportQuads(first, quads_.size() - first, damage);
+  }
+  const glm::vec3 right = camera->transform().right(), up = camera->transform().up();
+  for (const auto* p : particles_) {
+    const size_t first = quads_.size();
+    AddParticles(*p, right, up);
+    // Each puff on its own, so a spreading cloud is redrawn where its puffs are.
+    ReportQuads(first, kQuadVertices, damage);
+  }
+  skyRuns_ = coveredRows_.UncoveredRuns();
+  UploadQuads();
+  for (GlProgram& program : meshPrograms_) {
+    SetFrameUniforms(program);
+    SetLightUniforms(program);
+  }
+  SetFrameUniforms(quadProgram_);
+}
+
+void SceneRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area) {
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x + area.x0, viewport.y + area.y0, area.x1 - area.x0, area.y1 - area.y0);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!frame_.hasCamera) return;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   // The view matrix mirrors z (left-handed world), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  for (GlProgram& program : meshPrograms_) {
-    SetFrameUniforms(program, viewProjection, eye);
-    SetLightUniforms(program);
-  }
   meshProgram_ = nullptr;
-  for (const auto* r : opaque_) DrawMesh(*r, true);
-  DrawSky(viewProjection, eye, viewport);
+  for (const MeshDraw& draw : opaqueDraws_) DrawMesh(draw, area);
+  DrawSky(viewport, area);
   meshProgram_ = nullptr;  // the sky's program is current now
 
   // Everything from here blends premultiplied over the opaque scene and writes no depth.
@@ -314,37 +445,25 @@ void SceneRenderer::Draw(const engine::World& world, const Viewport& viewport) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -1);
-  static const Material kSkidMaterial("skid", Material::Shading::kUnlit);
-  for (const auto* s : skids_) {
-    GlProgram& program = UseMeshProgram(kSkidMaterial);
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
-    SetMaterial(kSkidMaterial);
-    const auto& entry = meshes_.Bind(s->mesh());
-    glDrawElements(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
-  }
+  for (const MeshDraw& draw : skidDraws_) DrawMesh(draw, area);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  for (const auto* r : blended_) {
-    glBlendFunc(GL_SRC_ALPHA, r->sharedMaterial->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    DrawMesh(*r, false);
+  for (const MeshDraw& draw : blendedDraws_) {
+    glBlendFunc(GL_SRC_ALPHA, draw.blendTo);
+    DrawMesh(draw, area);
   }
 
-  for (const auto* r : opaque_) {
-    if (r->castsBlobShadow) AddBlobShadow(*r);
+  if (!quads_.empty() && quadBounds_.Overlaps(area)) {
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quadProgram_.Use();
+    glBindVertexArray(quadVao_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
+    ++drawCalls_;
   }
-  for (const auto* t : trails_) AddTrail(*t, eye);
-  const glm::vec3 right = camera->transform().right(), up = camera->transform().up();
-  for (const auto* p : particles_) AddParticles(*p, right, up);
-  glDisable(GL_CULL_FACE);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  SetFrameUniforms(quadProgram_, viewProjection, eye);
-  FlushQuads();
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  meshes_.Sweep();
 }
 
 }  // namespace platform

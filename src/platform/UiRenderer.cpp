@@ -99,7 +99,7 @@ bool UiRenderer::Init(bool gles, SpriteAtlas::Decoding sprites,
 
 void UiRenderer::UseTexture(GLuint texture) {
   if (texture == texture_) return;
-  Flush();
+  EndBatch();
   texture_ = texture;
 }
 
@@ -107,20 +107,29 @@ void UiRenderer::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) 
   vertices_.insert(vertices_.end(), {a, b, c});
 }
 
-void UiRenderer::Flush() {
-  if (vertices_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  const size_t bytes = vertices_.size() * sizeof(Vertex);
-  if (bytes > capacity_) {
-    capacity_ = std::max(bytes, capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+void UiRenderer::EndBatch() {
+  if (vertices_.size() > batchStart_) {
+    batches_.push_back({texture_, batchStart_, vertices_.size() - batchStart_, batchBounds_});
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++drawCalls_;
-  vertices_.clear();
+  batchStart_ = vertices_.size();
+  batchBounds_ = {};
+}
+
+void UiRenderer::Report(size_t first, FrameDamage& damage) {
+  if (first == vertices_.size()) return;
+  FrameDamage::Hash key;
+  key.Add(texture_).AddBytes(&vertices_[first], (vertices_.size() - first) * sizeof(Vertex));
+  glm::vec2 low = vertices_[first].position, high = low;
+  for (size_t i = first + 1; i < vertices_.size(); ++i) {
+    low = glm::min(low, vertices_[i].position);
+    high = glm::max(high, vertices_[i].position);
+  }
+  // A pixel past every side, and no int overflow for a graphic far off the canvas.
+  const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+  const FrameDamage::Rect bounds{pixel(std::floor(low.x) - 1), pixel(std::floor(low.y) - 1),
+                                 pixel(std::ceil(high.x) + 1), pixel(std::ceil(high.y) + 1)};
+  damage.Add(key.value(), bounds);
+  batchBounds_ = batchBounds_.United(bounds);
 }
 
 void UiRenderer::DrawImage(const Image& image, float scale) {
@@ -345,36 +354,61 @@ void UiRenderer::DrawText(const engine::ui::Text& text, float scale) {
   DrawRuns(text.runs(), corners, scale, layout, text.tint());
 }
 
-void UiRenderer::Draw(const engine::World& world, const Viewport& viewport) {
-  const int width = viewport.width;
-  const int height = viewport.height;
+void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
+                         FrameDamage& damage) {
   drawCalls_ = 0;
   texture_ = 0;
-  glViewport(viewport.x, viewport.y, width, height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  const glm::mat4 projection =
-      glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
-  glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform1i(program_.Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  vertices_.clear();
+  batches_.clear();
+  batchStart_ = 0;
+  batchBounds_ = {};
   for (const engine::ui::Canvas* canvas : engine::ui::Canvas::ActiveCanvases(world)) {
     if (!canvas->isActiveAndEnabled()) continue;
     const float scale = canvas->scaleFactor();
     graphics_.clear();
     canvas->CollectGraphics(graphics_);
     for (const engine::ui::Graphic* graphic : graphics_) {
+      const size_t first = vertices_.size();
       if (auto* image = dynamic_cast<const Image*>(graphic)) {
         DrawImage(*image, scale);
       } else if (auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
         DrawText(*text, scale);
       }
+      Report(first, damage);
     }
   }
-  Flush();
+  EndBatch();
+  if (vertices_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > capacity_) {
+    capacity_ = std::max(bytes, capacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  program_.Use();
+  const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(viewport.width), 0.0f,
+                                          static_cast<float>(viewport.height));
+  glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+  glUniform1i(program_.Uniform("uTexture"), 0);
+}
+
+void UiRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area) {
+  if (batches_.empty()) return;
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (const Batch& batch : batches_) {
+    if (!batch.bounds.Overlaps(area)) continue;
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    ++drawCalls_;
+  }
   glDisable(GL_BLEND);
 }
 

@@ -6,6 +6,8 @@
 //  [x] labels: rich-text runs (colour tags, bold, size) in the UI font with a dark outline,
 //      aligned in their rectangle, wrapped at its width
 //  [x] batching: one draw per run of graphics that share a texture (sprites, then glyphs)
+//  [x] laid out once a frame (Prepare, which reports each graphic to a FrameDamage) and drawn
+//      over any number of scissor rectangles (Draw)
 //  [x] effect overlays: an image material's "_Slider" float (0..1) scales its opacity
 //  [ ] other image material shaders (drawn with the default look)
 #pragma once
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/ui/RichText.h"
+#include "platform/FrameDamage.h"
 #include "platform/GlProgram.h"
 #include "platform/GlyphAtlas.h"
 #include "platform/SpriteAtlas.h"
@@ -51,7 +54,12 @@ class UiRenderer {
 
   bool Init(bool gles, SpriteAtlas::Decoding sprites, const std::filesystem::path& fontFile,
             std::string* error);
-  void Draw(const engine::World& world, const Viewport& viewport);
+  // Lays out the world's canvases for a frame of the viewport's size and reports each graphic,
+  // by what it draws, to `damage`.
+  void Prepare(const engine::World& world, const Viewport& viewport, FrameDamage& damage);
+  // Draws the prepared canvases over the bound framebuffer where they can touch `area` (pixels
+  // of the viewport, the scissor rectangle set).
+  void Draw(const Viewport& viewport, const FrameDamage::Rect& area);
   int drawCalls() const { return drawCalls_; }
   SpriteAtlas& sprites() { return sprites_; }
 
@@ -60,6 +68,13 @@ class UiRenderer {
     glm::vec2 position;
     glm::vec2 uv;
     glm::vec4 color;
+  };
+  // Vertices that share a texture, drawn in one call.
+  struct Batch {
+    GLuint texture;
+    size_t first;
+    size_t count;
+    FrameDamage::Rect bounds;  // the pixels its graphics can touch
   };
 
   void DrawImage(const engine::ui::Image& image, float scale);
@@ -70,7 +85,10 @@ class UiRenderer {
                 float unitsToPixels, const TextLayout& layout, glm::vec4 tint);
   void UseTexture(GLuint texture);
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-  void Flush();
+  // Ends the batch of the current texture.
+  void EndBatch();
+  // Reports the vertices added since `first` as one graphic.
+  void Report(size_t first, FrameDamage& damage);
 
   GlProgram program_;
   SpriteAtlas sprites_;
@@ -81,6 +99,9 @@ class UiRenderer {
   GLuint texture_ = 0;
   int drawCalls_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  size_t batchStart_ = 0;
+  FrameDamage::Rect batchBounds_;
   std::vector<engine::ui::Graphic*> graphics_;
 };
 

@@ -19,6 +19,35 @@ SDL_GLContext CreateContext(SDL_Window* window, bool gles) {
   return SDL_GL_CreateContext(window);
 }
 
+// Two black frames, each with one pixel of its own colour: after both are shown, a back buffer
+// that survives swaps still has the second one's. A driver that flips between two buffers has
+// the first one's, and more buffers or a cleared one have neither. A browser shows the page's
+// frame only once control returns to it, so there the answer is no.
+bool BackBufferSurvivesSwaps(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+  (void)window;
+  return false;
+#else
+  const float marks[2][3] = {{1, 0, 0}, {0, 1, 0}};
+  for (const auto& mark : marks) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(mark[0], mark[1], mark[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  unsigned char pixel[4] = {};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return pixel[0] < 64 && pixel[1] > 191 && pixel[2] < 64;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
@@ -60,6 +89,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
   SDL_GL_MakeCurrent(w->window_, w->context_);
   // Pacing is ours (steady 30 fps); a vsync wait on top would only add jitter.
   SDL_GL_SetSwapInterval(0);
+  w->backBufferSurvivesSwaps_ = BackBufferSurvivesSwaps(w->window_);
   w->input_ = std::make_unique<InputEvents>();
   w->RefreshSize();
   return w;

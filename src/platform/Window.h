@@ -9,6 +9,8 @@
 //      says otherwise
 //  [x] mouse, touch, keys and game pads as InputEvents turns them into pointer 0 and back
 //  [x] quit on window close
+//  [x] tells whether its back buffer still holds the last frame after a swap (tried once at
+//      opening: Mesa's software rasteriser copies it out; a flipping driver or a browser does not)
 #pragma once
 
 #include <SDL.h>
@@ -57,6 +59,8 @@ class Window {
   void SetFullScreen(bool fullScreen);
   // True for an OpenGL ES context, false for the desktop fallback.
   bool isGles() const { return gles_; }
+  // The back buffer keeps what was drawn into it across SwapBuffers.
+  bool backBufferSurvivesSwaps() const { return backBufferSurvivesSwaps_; }
   bool quitRequested() const { return quit_; }
 
  private:
@@ -66,6 +70,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool gles_ = true;
+  bool backBufferSurvivesSwaps_ = false;
   bool quit_ = false;
   int drawableWidth_ = 0;
   int drawableHeight_ = 0;

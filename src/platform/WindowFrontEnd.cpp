@@ -44,6 +44,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
   frontEnd->renderer_ =
       Renderer::Create(frontEnd->window_->isGles(), options.paths, std::move(sprites), error);
   if (!frontEnd->renderer_) return nullptr;
+  if (frontEnd->window_->backBufferSurvivesSwaps()) {
+    frontEnd->renderer_->SetKeptFrame(Renderer::KeptFrame::kInTarget);
+  }
   frontEnd->wantsSound_ = options.audio;
   return frontEnd;
 }

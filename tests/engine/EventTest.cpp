@@ -87,13 +87,17 @@ TEST(EventTest, NestedInvocationSeesTheSameRules) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
-TEST(EventTest, HandleOutlivingTheEventIsHarmless) {
+// The handle refers to its list weakly: disposing it after the event is gone touches no freed
+// memory (the sanitizer build would stop here) and still empties the handle.
+TEST(EventTest, HandleOutlivingTheEventDisposesHarmlessly) {
   Disposable handle;
   {
     Event<> event;
     handle = event.Subscribe([] {});
   }
+  EXPECT_FALSE(handle.IsEmpty());
   handle.Dispose();
+  EXPECT_TRUE(handle.IsEmpty());
 }
 
 TEST(EventTest, HandlerMayDestroyTheEventsOwner) {
@@ -109,16 +113,46 @@ TEST(EventTest, HandlerMayDestroyTheEventsOwner) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(EventTest, WorksAsAPlainFieldTheOwnerFires) {
-  struct Car {
-    Event<float> onAccelerate;
-    void Accelerate(float amount) { onAccelerate.Invoke(amount); }
+template <class E>
+concept CanFire = requires(E e) {
+  e.Invoke(1.0f);
+};
+
+// The owner keeps the event and hands out its sink; a subscriber can only connect through it.
+TEST(EventTest, TheOwnerFiresWhatItsSinkConnects) {
+  class Car {
+   public:
+    Sink<float> Accelerated() { return accelerated_.sink(); }
+    void Accelerate(float amount) { accelerated_.Invoke(amount); }
+
+   private:
+    Event<float> accelerated_;
   };
+  static_assert(CanFire<Event<float>> && !CanFire<Sink<float>>, "a sink cannot fire");
   Car car;
-  float heard = 0.f;
-  Disposable handle = car.onAccelerate.Subscribe([&](float amount) { heard = amount; });
-  car.Accelerate(0.5f);
-  EXPECT_FLOAT_EQ(heard, 0.5f);
+  std::vector<float> heard;
+  {
+    Disposable connection =
+        car.Accelerated().Connect([&](float amount) { heard.push_back(amount); });
+    EXPECT_EQ(car.Accelerated().HandlerCount(), 1u);
+    car.Accelerate(0.5f);
+  }
+  car.Accelerate(0.25f);  // the connection went out of scope
+  EXPECT_EQ(heard, (std::vector<float>{0.5f}));
+  EXPECT_EQ(car.Accelerated().HandlerCount(), 0u);
+}
+
+// A component cloned from a template owns an event of its own, with nobody listening yet.
+TEST(EventTest, ACopyStartsWithoutTheOriginalsHandlers) {
+  Event<> original;
+  int calls = 0;
+  Disposable handle = original.Subscribe([&] { ++calls; });
+  Event<> copy(original);
+  copy.Invoke();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(copy.HandlerCount(), 0u);
+  original.Invoke();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

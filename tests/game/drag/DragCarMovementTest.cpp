@@ -274,9 +274,8 @@ TEST_F(DragCarMovementTest, StartingWithTheNeedleInTheGreenZoneGrantsTheBoost) {
 
 TEST_F(DragCarMovementTest, NitroFiresOncePerRaceAndEndsAtTheFinish) {
   tl::CarModel& model = LoadPlayer({{100}, 1, 300});
-  auto& nitro = services.AddComponent<tl::NitroHandler>();
+  tl::NitroHandler& nitro = *this->nitro;
   nitro.nitroCountText = &engine::ui::CreateText(services, "nitroCountText");
-  nitro.Construct(*player);
   nitro.UseNitro();
   EXPECT_EQ(nitro.nitroCount(), 3) << "nothing is spent outside a race";
 

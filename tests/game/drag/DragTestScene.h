@@ -84,7 +84,8 @@ class DragScene : public testing::Test {
     tutorial->thirdDragTutorial = &services.CreateChild("thirdDragTutorial");
     follow = &services.AddComponent<tl::CameraFollow>();
     uiController = &services.AddComponent<tl::UiController>();
-    power->Construct(*league, services.AddComponent<tl::NitroHandler>(), *uiController);
+    nitro = &services.AddComponent<tl::NitroHandler>();
+    power->Construct(*league, *nitro);
     uiController->dragBarPlayer = &engine::ui::CreateImage(services, "dragBarPlayer");
     uiController->dragBarPlayerMark = &engine::ui::CreateImage(services, "dragBarPlayerMark");
     uiController->dragBarOpponent = &engine::ui::CreateImage(services, "dragBarOpponent");
@@ -104,9 +105,10 @@ class DragScene : public testing::Test {
     // Injection comes before the car's creation-time code, as in the game scene.
     world.BeginLoading();
     player = &playerCar.AddComponent<tl::DragCarMovement>();
-    player->Construct(*uiController, input, *audio, *power, *statsUi, *cameraEffect, *tutorial);
+    player->Construct(input, *audio, *power, *statsUi, *cameraEffect, *nitro);
     ai = &aiCar.AddComponent<tl::AiDragMovement>();
-    ai->Construct(*audio, *uiController);
+    ai->Construct(*audio);
+    uiController->ListenToDragCars(*player, *ai);
     world.EndLoading();
   }
   ~DragScene() override { engine::PlayerPrefs::Use(nullptr); }
@@ -209,6 +211,7 @@ class DragScene : public testing::Test {
 
   tl::LeagueControlService* league = nullptr;
   tl::PowerUpgrade* power = nullptr;
+  tl::NitroHandler* nitro = nullptr;
   tl::AudioService* audio = nullptr;
   tl::TutorialControlService* tutorial = nullptr;
   tl::CameraFollow* follow = nullptr;

@@ -16,7 +16,9 @@
 #include "car/CarEffectHolder.h"
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
+#include "drag/AiDragMovement.h"
 #include "drag/CarStatsUI.h"
+#include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
 #include "drift/CircularMovement.h"
 #include "drift/CoinsSpawner.h"
@@ -29,11 +31,13 @@
 #include "economy/IncomeUpgrade.h"
 #include "economy/LeagueControlService.h"
 #include "economy/LevelPanelSwitcher.h"
+#include "economy/ModelLoader.h"
 #include "economy/Money.h"
 #include "economy/NitroHandler.h"
 #include "economy/PowerUpgrade.h"
 #include "economy/SdkEventHandler.h"
 #include "economy/SpeedReward.h"
+#include "economy/TireReward.h"
 #include "economy/TireUpgrade.h"
 #include "engine/ContentLoader.h"
 #include "engine/PlayerPrefs.h"
@@ -58,7 +62,6 @@
 #include "shared/AudioService.h"
 #include "shared/DriftEnvironment.h"
 #include "shared/LoadingScreenService.h"
-#include "shared/ModelLoader.h"
 #include "shared/PlayerInputService.h"
 #include "shared/RenderingSettings.h"
 #include "shared/SpeedUnitService.h"
@@ -224,20 +227,23 @@ struct DriftRig {
     input = std::make_unique<tl::PlayerInputService>();
     renderingSettings = std::make_unique<tl::RenderingSettings>();
     uiController->moneyPanel = money;
-    uiController->Construct(loadingScreen, Stand<tl::DragRaceController>(), *race,
-                            Stand<tl::CameraStateChanger>(), Stand<tl::CameraFollow>(),
-                            Stand<tl::CarStatsUI>(), speedUnit, Stand<tl::EndRaceScreen>(), *league,
-                            tutorial, *sdk);
-    modelLoader.Construct(loadingScreen, *league, *uiController);
-    car->Construct(*input, *circle, *limiter, *uiController, audio, *power, *speedReward);
-    limiter->Construct(*car, *uiController);
+    auto& dragRace = Stand<tl::DragRaceController>();
+    auto& tireReward = Stand<tl::TireReward>();
+    uiController->Construct(loadingScreen, dragRace, *race, Stand<tl::CameraStateChanger>(),
+                            Stand<tl::CameraFollow>(), Stand<tl::CarStatsUI>(), speedUnit,
+                            Stand<tl::EndRaceScreen>(), *league, tutorial, *sdk,
+                            Stand<tl::DragCarMovement>(), Stand<tl::AiDragMovement>(), *car,
+                            *limiter, *power, tireReward);
+    modelLoader.Construct(loadingScreen, *league);
+    car->Construct(*input, *circle, *limiter, audio, *power, *speedReward);
+    limiter->Construct(*car, tire, tireReward);
     reward->Construct(*car, *league, *income, *incomeReward);
-    race->Construct(*car, *reward, modelLoader, *renderingSettings, tuning);
-    power->Construct(*league, nitro, *uiController);
+    race->Construct(*car, *reward, modelLoader, *renderingSettings, *league, *speedReward);
+    power->Construct(*league, nitro);
     income->Construct(*league, nitro);
-    tire.Construct(*league, nitro, *limiter);
-    tuning.Construct(*league, audio);
-    league->Construct(upgrades, *uiController, *race, *car, levelPanels, tutorial, *sdk);
+    tire.Construct(*league, nitro);
+    tuning.Construct(*league, audio, *race, dragRace);
+    league->Construct(upgrades, levelPanels, *sdk);
   }
 
   void Frames(int n) {

@@ -45,9 +45,9 @@ TEST_F(Wallet, AnAnimatedCreditArrivesWithItsCoinAsAWholeNumber) {
 }
 
 TEST_F(Wallet, WithoutACoinSpawnerAnAnimatedCreditIsStillPaid) {
-  tl::CoinsSpawner::Instance = nullptr;
+  rig.world.Destroy(*rig.coins);
+  rig.Frames(1);
   money.Add(MoneyType::Real, 2.7f, true);
-  tl::CoinsSpawner::Instance = rig.coins;
   EXPECT_EQ(money.realAmount(), 2);
 }
 

@@ -1,4 +1,4 @@
-#include "shared/ModelLoader.h"
+#include "economy/ModelLoader.h"
 
 #include "car/CarModel.h"
 #include "economy/LeagueControlService.h"
@@ -26,11 +26,9 @@ T& PlaceCopy(const T* root, engine::Transform& parent) {
 }  // namespace
 
 void ModelLoader::Construct(LoadingScreenService& loadingScreenService,
-                            LeagueControlService& leagueControlService,
-                            UiController& uiController) {
+                            LeagueControlService& leagueControlService) {
   _loadingScreenService = &loadingScreenService;
   _leagueControlService = &leagueControlService;
-  _uiController = &uiController;
 }
 
 ModelLoader::Task<DragEnvironment> ModelLoader::LoadCurrentDragEnvironmentModelAsync(

@@ -3,7 +3,8 @@
 // parent. The operations have the shape of asynchronous loads (each signals an observer and
 // hands back a task) so that callers are written to wait for them, but the work is done inside
 // the call and the task is complete when it is returned. The caller owns what is placed and
-// destroys it before the next load.
+// destroys it before the next load. It asks the league for every model, so it sits beside it,
+// below both modes.
 #pragma once
 
 #include <exception>
@@ -25,7 +26,6 @@ class DragEnvironment;
 class DriftEnvironment;
 class LeagueControlService;
 class LoadingScreenService;
-class UiController;
 
 class ModelLoader {
  public:
@@ -52,7 +52,7 @@ class ModelLoader {
 
   ModelLoader() = default;
   void Construct(LoadingScreenService& loadingScreenService,
-                 LeagueControlService& leagueControlService, UiController& uiController);
+                 LeagueControlService& leagueControlService);
 
   // A strip drawn at random from the league's pool.
   Task<DragEnvironment> LoadCurrentDragEnvironmentModelAsync(engine::Transform& parent,
@@ -80,7 +80,6 @@ class ModelLoader {
 
   LoadingScreenService* _loadingScreenService = nullptr;
   LeagueControlService* _leagueControlService = nullptr;
-  UiController* _uiController = nullptr;
 };
 
 }  // namespace tl

@@ -5,12 +5,12 @@
 #include "car/CarInfo.h"
 #include "car/CarModel.h"
 #include "economy/LeagueControlService.h"
+#include "economy/ModelLoader.h"
 #include "engine/ContentError.h"
 #include "game/home/RaceGame.h"
 #include "home/UiController.h"
 #include "shared/DragEnvironment.h"
 #include "shared/LoadingScreenService.h"
-#include "shared/ModelLoader.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class ModelLoaderTest : public race_test::RaceGame {
   void Start() {
     Boot();
     Seconds(2);  // the start-up cover has lifted
-    loader.Construct(Get<tl::LoadingScreenService>(), Get<tl::LeagueControlService>(),
-                     Get<tl::UiController>());
+    loader.Construct(Get<tl::LoadingScreenService>(), Get<tl::LeagueControlService>());
     subscription = loaded.Subscribe([this](const engine::Unit&) { ++notified; });
   }
   bool CoverShown() { return Get<tl::LoadingScreenService>().gameObject().activeSelf(); }

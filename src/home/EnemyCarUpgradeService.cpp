@@ -1,4 +1,4 @@
-#include "drag/EnemyCarUpgradeService.h"
+#include "home/EnemyCarUpgradeService.h"
 
 #include "car/CarStats.h"
 #include "drag/DragRaceController.h"

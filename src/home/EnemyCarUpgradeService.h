@@ -1,7 +1,9 @@
 // Evens the power of later races once the player has opened the next league: after such a win
 // it saves the player's torque ("LastPlayerTorqueValue") and gives it to the coming opponent's
 // template. The write lasts until the application restarts and changes every opponent car made
-// from that template afterwards, not one already on the strip. Made by the container.
+// from that template afterwards, not one already on the strip. It reads both modes (the drift
+// car's torque, the drag race's opponent), so it lives above them, beside the end screen that asks
+// for it. Made by the container.
 #pragma once
 
 #include "engine/Container.h"

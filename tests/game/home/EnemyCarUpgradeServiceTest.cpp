@@ -7,9 +7,9 @@
 #include "drag/AiDragMovement.h"
 #include "drag/DragCarMovement.h"
 #include "drag/DragRaceController.h"
-#include "drag/EnemyCarUpgradeService.h"
 #include "engine/PlayerPrefs.h"
 #include "game/drift/DriftRig.h"
+#include "home/EnemyCarUpgradeService.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ struct EnemyCarUpgradeServiceTest : testing::Test {
     rig.standObject.GetComponent<tl::LevelPanelSwitcher>()->Construct(*rig.league);
     rig.league->allLeagues[0].enemyCarModels.push_back(&rival);
     rig.league->InitializeLeague(false);
-    race.Construct(rig.Stand<tl::DragCarMovement>(), rig.modelLoader, *rig.uiController,
-                   rig.Stand<tl::AiDragMovement>(), *rig.renderingSettings,
-                   rig.Stand<tl::CarTuningService>(), *rig.league, rig.Stand<tl::CameraFollow>());
+    race.Construct(rig.Stand<tl::DragCarMovement>(), rig.modelLoader,
+                   rig.Stand<tl::AiDragMovement>(), *rig.renderingSettings, *rig.league,
+                   rig.Stand<tl::CameraFollow>());
     service = std::make_unique<tl::EnemyCarUpgradeService>(*rig.race, race);
     rig.Open();
   }
