@@ -1,13 +1,16 @@
-// What the game costs in a real 540 x 960 window under Mesa's software rasteriser, on the two
-// scenes that cost most: the home screen while drifting and a drag race at full speed.
+// What the game costs in a real 540 x 960 window under Mesa's software rasteriser, on the home
+// screen at rest, the home screen while drifting and a drag race at full speed.
 //  - CPU seconds of the whole process (the rasteriser's threads included) per 300 frames drawn
 //    and shown as fast as they come, in the OpenGL ES context the game plays in;
 //  - fragment-shader runs per window pixel, from the driver's pipeline statistics where the
-//    driver has them (GL_ARB_pipeline_statistics_query, desktop contexts only; skipped else);
-//  - the game process itself: resident memory and CPU idle at its first screen, and the time
-//    from starting it to its first frame.
+//    driver has them (GL_ARB_pipeline_statistics_query, desktop contexts only; skipped else),
+//    and the share of the frame drawn again under a still camera;
+//  - the game process itself: resident memory and CPU idle at its first screen, beside the
+//    peer's (Extreme Tux Racer) when it is installed, and the time from starting it to its first
+//    frame.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -140,6 +143,64 @@ BENCHMARK(BM_WindowFragmentsPerPixel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// CPU seconds of a running process and of its main thread so far.
+std::pair<double, double> ProcessCpu(pid_t pid) {
+  const auto read = [](const std::string& statPath) {
+    std::ifstream file(statPath);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;  // state ... cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  };
+  const std::string proc = "/proc/" + std::to_string(pid);
+  return {read(proc + "/stat"), read(proc + "/task/" + std::to_string(pid) + "/stat")};
+}
+
+double ProcessResidentMegabytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// The yardstick beside the game: Debian's Extreme Tux Racer at its first screen, on the same
+// display and software rasteriser, its sound sent to OpenAL's null driver (else it spins on audio
+// errors and its CPU is inflated about three times). Not running when it is not installed.
+class PeerProcess {
+ public:
+  static constexpr const char* kBinary = "/usr/games/etr";
+  PeerProcess() {
+    if (access(kBinary, X_OK) != 0) return;
+    std::vector<std::string> environment = {"ALSOFT_DRIVERS=null"};
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string binary = kBinary;
+    char* argv[] = {binary.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, kBinary, &quiet, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&quiet);
+  }
+  ~PeerProcess() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
 // The game binary as a returning player starts it, on a throw-away save.
 class GameProcess {
  public:
@@ -174,27 +235,8 @@ class GameProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
   }
   // CPU seconds of the whole process and of its main thread so far.
-  std::pair<double, double> CpuSeconds() const {
-    const auto read = [](const std::string& statPath) {
-      std::ifstream file(statPath);
-      std::string text((std::istreambuf_iterator<char>(file)), {});
-      std::istringstream fields(text.substr(text.rfind(')') + 2));
-      std::string skip;
-      for (int i = 0; i < 11; ++i) fields >> skip;  // state ... cmajflt
-      double user = 0, system = 0;
-      fields >> user >> system;
-      return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    const std::string proc = "/proc/" + std::to_string(pid_);
-    return {read(proc + "/stat"), read(proc + "/task/" + std::to_string(pid_) + "/stat")};
-  }
-  double ResidentMegabytes() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-  }
+  std::pair<double, double> CpuSeconds() const { return ProcessCpu(pid_); }
+  double ResidentMegabytes() const { return ProcessResidentMegabytes(pid_); }
 
  private:
   std::filesystem::path data_;
@@ -202,18 +244,28 @@ class GameProcess {
   Clock::time_point started_;
 };
 
-// The window idle at its first screen, as the player leaves it: 5 s to settle, 10 s measured.
+// The window idle at its first screen, as the player leaves it: 5 s to settle, 10 s measured,
+// side by side with the peer at its own first screen when it is installed.
 void BM_GameIdleAtFirstScreen(benchmark::State& state) {
   for (auto _ : state) {
+    PeerProcess peer;
     GameProcess game({});
     if (!game.running()) return state.SkipWithError("cannot start " TORQUE_GAME_BINARY);
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const auto [process0, main0] = game.CpuSeconds();
+    const double peer0 = peer.running() ? ProcessCpu(peer.pid()).first : 0;
     std::this_thread::sleep_for(std::chrono::seconds(10));
     const auto [process1, main1] = game.CpuSeconds();
     state.counters["process_cores"] = (process1 - process0) / 10;
     state.counters["main_thread_cores"] = (main1 - main0) / 10;
     state.counters["resident_MB"] = game.ResidentMegabytes();
+    if (!peer.running()) continue;
+    const double peerCores = (ProcessCpu(peer.pid()).first - peer0) / 10;
+    const double peerResident = ProcessResidentMegabytes(peer.pid());
+    state.counters["peer_cores"] = peerCores;
+    state.counters["peer_resident_MB"] = peerResident;
+    state.counters["cpu_vs_peer"] = (process1 - process0) / 10 / peerCores;
+    state.counters["memory_vs_peer"] = game.ResidentMegabytes() / peerResident;
   }
 }
 BENCHMARK(BM_GameIdleAtFirstScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

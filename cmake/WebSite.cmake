@@ -9,7 +9,7 @@ target_link_options(torqueloop PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_torque_snapshot,_torque_press_target
+  -sEXPORTED_FUNCTIONS=_main,_torque_snapshot,_torque_press_target,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's Web Audio code calls these runtime functions; they come from a file because CMake
   # cannot pass their '$' through to the linker.
@@ -18,6 +18,7 @@ target_link_options(torqueloop PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/automation.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sharpness.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/clipboard.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${TORQUE_ART_DIR}@/art"
   # The art sources became the sprites in /art; the plain key list never ships.
@@ -27,4 +28,4 @@ target_link_options(torqueloop PRIVATE
 file(GLOB_RECURSE torque_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET torqueloop APPEND PROPERTY LINK_DEPENDS ${torque_content_files}
   ${torque_art_outputs} ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/automation.js
-  ${CMAKE_SOURCE_DIR}/web/sharpness.js)
+  ${CMAKE_SOURCE_DIR}/web/sharpness.js ${CMAKE_SOURCE_DIR}/web/clipboard.js)

@@ -22,7 +22,7 @@ play() {  # play SAVE SCRIPT
 play new drag_race
 play new home
 # Returning players on saves written for them: the tuning bar (with the money for its first two
-# parts), the settings panel, the three leagues and a change, two boosts running.
+# parts), the settings panel and its save code, the three leagues and a change, two boosts running.
 "$here/build/make_save" "$scratch/tuning_shop" --past-tutorial money=400.0 >/dev/null
 play tuning_shop tuning_shop
 "$here/build/make_save" "$scratch/settings" --past-tutorial >/dev/null
@@ -33,7 +33,7 @@ play leagues leagues
 "$here/build/make_save" "$scratch/boosts" --past-tutorial >/dev/null
 play boosts boosts
 
-pictures=(home race end_race tuning_shop settings tutorial_hint tutorial_window league_rookie
+pictures=(home race end_race tuning_shop settings move_progress tutorial_hint tutorial_window league_rookie
   league_silver league_gold league_change boosts)
 for picture in "${pictures[@]}"; do
   cp "$scratch/screens/$picture.png" "$here/docs/pictures/$picture.png"

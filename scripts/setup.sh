@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then configures and builds.
 # Usage: scripts/setup.sh BUILD_DIR [CMAKE_ARGUMENTS...]
+# TORQUE_TARGETS (space-separated) builds only those targets and what they need; by default every
+# target (the game, its tests, benchmarks and tools) is built.
 set -euo pipefail
 build_dir=${1:-build}
 shift || true
@@ -15,4 +17,6 @@ packages=(cmake ninja-build g++ pkg-config
 bash "$here/scripts/install_packages.sh" "${packages[@]}"
 
 cmake -S "$here" -B "$here/$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$here/$build_dir" --parallel
+targets=()
+for target in ${TORQUE_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$here/$build_dir" --parallel "${targets[@]}"

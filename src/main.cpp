@@ -3,10 +3,14 @@
 // they are caught here, once, at the boundary that can report them.
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
+#include "economy/ProgressTransfer.h"
 #include "engine/ContentError.h"
 #include "platform/DataPaths.h"
 #include "platform/HeadlessFrontEnd.h"
@@ -25,6 +29,8 @@ struct CommandLine {
   std::string seed;
   std::string screenshot;
   long long frames = 0;
+  std::string exportSave;
+  std::string importSave;
 };
 
 // Runs the game until the player quits, the screenshot is taken, the frame budget of a headless
@@ -85,6 +91,73 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
+// The authored leagues' names in order, as the game scene lists them: a code's league index is
+// checked against them and named by them.
+std::vector<std::string> LeagueNames(const std::filesystem::path& contentDir) {
+  auto read = [&](const std::filesystem::path& file) {
+    std::ifstream in(contentDir / file);
+    if (!in) throw engine::ContentError((contentDir / file).string(), "", "cannot be read");
+    return nlohmann::json::parse(in);
+  };
+  constexpr const char* kServices = "scenes/develop/race_services.json";
+  const nlohmann::json services = read(kServices);
+  for (const nlohmann::json& object : services.value("children", nlohmann::json::array())) {
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+      if (component.value("type", "") != "LeagueControlService") continue;
+      std::vector<std::string> names;
+      for (const nlohmann::json& file : component.at("allLeagues")) {
+        names.push_back(read(file.get<std::string>()).at("nameLeague").get<std::string>());
+      }
+      return names;
+    }
+  }
+  throw engine::ContentError((contentDir / kServices).string(), "LeagueControlService",
+                             "the league list is missing");
+}
+
+// --export-save and --import-save: the save code in a file, for moving progress by hand.
+int TransferSave(const CommandLine& args, const std::filesystem::path& dataDir) {
+  std::vector<std::string> reports;
+  auto store = engine::Preferences::Open(dataDir / "prefs.sqlite", reports);
+  for (const std::string& report : reports) std::cerr << "torqueloop: " << report << "\n";
+  tl::ProgressTransfer transfer(*store, dataDir, LeagueNames(args.contentDir));
+  if (!args.exportSave.empty()) {
+    const std::string code = transfer.Export();
+    std::ofstream out(args.exportSave, std::ios::binary | std::ios::trunc);
+    out << code << "\n";
+    out.flush();
+    if (!out) {
+      std::cerr << "torqueloop: cannot write the save code to " << args.exportSave << "\n";
+      return 1;
+    }
+    std::cout << "save code of " << transfer.Describe(transfer.Summarise(store->AllValues()))
+              << " written to " << args.exportSave << " (" << code.size() << " characters)\n";
+    return 0;
+  }
+  std::ifstream in(args.importSave, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::cerr << "torqueloop: cannot read the save code in " << args.importSave << "\n";
+    return 1;
+  }
+  const tl::ProgressTransfer::Inspected inspected = transfer.Inspect(text.str());
+  if (!inspected.values) {
+    std::cerr << "torqueloop: " << args.importSave << ": this code cannot be loaded, it is "
+              << inspected.problem << "; the saved progress is unchanged\n";
+    return 1;
+  }
+  std::string problem;
+  if (!transfer.Replace(*inspected.values, problem)) {
+    std::cerr << "torqueloop: " << problem << "\n";
+    return 1;
+  }
+  std::cout << "loaded " << transfer.Describe(inspected.summary)
+            << "; the progress it replaced is kept in " << transfer.KeptAsidePath().string()
+            << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +180,13 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", args.screenshot, "Write the frame drawn after --frames as PNG");
   app.add_option("--frames", args.frames, "Frames to run (headless) or before the screenshot")
       ->check(CLI::Range(0LL, tl::ScriptStep::kMaxFrames));
+  auto* exportSave = app.add_option("--export-save", args.exportSave,
+                                    "Write the saved progress as a save code to this file, then "
+                                    "quit");
+  app.add_option("--import-save", args.importSave,
+                 "Replace the saved progress with the save code in this file, then quit (the "
+                 "progress it replaces is kept aside)")
+      ->excludes(exportSave);
   CLI11_PARSE(app, argc, argv);
 
   std::string locateError;
@@ -121,6 +201,10 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (!args.exportSave.empty() || !args.importSave.empty()) {
+      return TransferSave(
+          args, args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir));
+    }
     tl::GameOptions options;
     options.contentDir = args.contentDir;
     options.dataDir =

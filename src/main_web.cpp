@@ -8,6 +8,7 @@
 //  [x] sound through Web Audio, started by SDL on the first touch
 //  [x] the saved progress copied to IndexedDB soon after every frame that committed
 //      (web/storage.js)
+//  [x] the page's clipboard, with a text field to copy from or paste into (web/clipboard.js)
 //  [x] errors shown on the page, since there is no terminal
 //  [x] the snapshot and press targets of the automation interface, for the browser tests
 //  [ ] quitting: a page is closed, not quit; the back action (Escape) still closes what is open
@@ -15,12 +16,14 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "boot/Game.h"
 #include "boot/Snapshot.h"
 #include "boot/UiSnapshot.h"
+#include "engine/Clipboard.h"
 #include "engine/ContentError.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
@@ -32,11 +35,37 @@
 
 namespace {
 
+EM_JS(bool, CopyToPage, (const char* text),
+      { return Module.torqueClipboard.copy(UTF8ToString(text)); });
+// The text in memory the caller frees, or null.
+EM_JS(char*, ReadFromPage, (), {
+  var text = Module.torqueClipboard.read();
+  if (!text) return 0;
+  var size = lengthBytesUTF8(text) + 1;
+  var memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
+
+// The page's clipboard and its text field (web/clipboard.js).
+class WebClipboard : public engine::Clipboard {
+ public:
+  bool SetText(const std::string& text) override { return CopyToPage(text.c_str()); }
+  std::optional<std::string> GetText() override {
+    char* pasted = ReadFromPage();
+    if (!pasted) return {};
+    std::string text(pasted);
+    std::free(pasted);
+    return text;
+  }
+};
+
 struct WebGame {
   std::unique_ptr<tl::Game> game;
   std::unique_ptr<platform::WindowFrontEnd> frontEnd;
   platform::AnimationFramePacer pacer;
   platform::ResolutionGovernor resolution;
+  WebClipboard clipboard;
   double drawnScale = 1;
   unsigned long long savedCommits = 0;
 };
@@ -126,6 +155,7 @@ int main() {
     web = new WebGame();
     web->game = std::move(game);
     web->frontEnd = std::move(frontEnd);
+    engine::Clipboard::Use(&web->clipboard);
     web->game->Start();
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
   } catch (const engine::ContentError& e) {

@@ -20,6 +20,7 @@
 #include "engine/render/RenderComponents.h"
 #include "home/AnimationButton.h"
 #include "home/ContentClamper.h"
+#include "home/MoveProgressPanel.h"
 #include "home/OverlapCloseTuningImage.h"
 #include "home/Roulette.h"
 #include "home/SoundSwitcher.h"
@@ -38,11 +39,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterAudioComponents(registry);
   RegisterServiceComponents(registry);
   // Every other component content may name, each read by its declared fields.
-  registry.RegisterEach<
-      CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid, DriftEnvironment,
-      DragEnvironment, CoinsSpawner, Coin, Money, Helpers::FxManagment::FXManager, Roulette,
-      OverlapCloseTuningImage, AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
-      VibroSwitcher, SpeedUnitSwitcher, SceneBootstrapper, FpsLimiter, MyNamespace::Preloader>();
+  registry.RegisterEach<CarInfo, CarModel, CarModelAnimator, Rotator, CarEffectHolder, WheelSkid,
+                        DriftEnvironment, DragEnvironment, CoinsSpawner, Coin, Money,
+                        Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
+                        AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
+                        VibroSwitcher, SpeedUnitSwitcher, MoveProgressPanel, SceneBootstrapper,
+                        FpsLimiter, MyNamespace::Preloader>();
 }
 
 }  // namespace tl

@@ -1,10 +1,13 @@
 #include "boot/ScriptRunner.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "boot/Game.h"
 #include "boot/Snapshot.h"
 #include "boot/UiSnapshot.h"
+#include "engine/Clipboard.h"
 
 namespace tl {
 
@@ -122,6 +125,15 @@ void ScriptRunner::RunStep(const ScriptStep& step) {
       if (!_screenshot(step.text))
         throw ScriptStepError("cannot write the screenshot " + step.text);
       break;
+    case ScriptStep::Kind::Paste: {
+      // What a player does who copies a code from a message: the file's text on the clipboard.
+      std::ifstream in(step.text, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      if (!in) throw ScriptStepError("cannot read " + step.text + " to paste");
+      engine::Clipboard::Current().SetText(text.str());
+      break;
+    }
   }
 }
 

@@ -165,6 +165,9 @@ ScriptStep ScriptStep::Parse(std::string_view line) {
   } else if (step.contains("screenshot")) {
     parsed.kind = Kind::Screenshot;
     parsed.text = Text(step, "screenshot");
+  } else if (step.contains("paste")) {
+    parsed.kind = Kind::Paste;
+    parsed.text = Text(step, "paste");
   } else {
     Fail("unknown step " + step.dump());
   }

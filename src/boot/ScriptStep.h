@@ -31,7 +31,8 @@ struct ScriptStep {
     UntilObject,
     UntilValue,
     Dump,
-    Screenshot
+    Screenshot,
+    Paste
   };
 
   // The longest a step may run: a million seconds of game time, eleven and a half days.

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlayAreaSurface.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -130,6 +131,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
                                 });
   registry.RegisterWithoutFields<ui::GraphicRaycaster>("GraphicRaycaster");
   registry.RegisterWithoutFields<ui::EventSystem>("EventSystem");
+  registry.RegisterWithoutFields<ui::PlayAreaSurface>("PlayAreaSurface");
   registry.Register<ui::RectTransform>("RectTransform", &ReadRect);
   registry.Register<ui::Image>("Image", &ReadImage);
   registry.Register<ui::Text>("Text", &ReadText);

@@ -16,7 +16,7 @@ void CarEffectHolder::EnableHoodDust() { hoodDust->Play(); }
 void CarEffectHolder::EnableSparkEffect() { upgradeSparks->Play(); }
 
 void CarEffectHolder::IsSoundEnable(bool isSoundEnable) {
-  engineSound->masterVolume = isSoundEnable ? 0.1f : 0.0f;
+  engineSound->masterVolume = isSoundEnable ? kEngineVolume : 0.0f;
 }
 
 void CarEffectHolder::DisableTrails() {

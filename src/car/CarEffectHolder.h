@@ -23,6 +23,8 @@ class CarEffectHolder : public engine::Behaviour<CarEffectHolder> {
   static void DescribeFields(engine::Fields<CarEffectHolder>& fields);
   // Seconds a skid trail change takes.
   static constexpr float Duration = 2.0f;
+  // The engine sound's volume while sound is on, under the effects and the music.
+  static constexpr float kEngineVolume = 0.1f;
 
   engine::EngineSound* engineSound = nullptr;
   engine::MeshRenderer* bodyMeshRenderer = nullptr;

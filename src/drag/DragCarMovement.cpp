@@ -13,8 +13,6 @@
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "shared/AudioService.h"
 #include "shared/PlayerInputService.h"
 #include "shared/UiTap.h"
@@ -78,8 +76,9 @@ void DragCarMovement::Construct(PlayerInputService& playerInputService, AudioSer
     IsNitroUsed();
     fired = true;
   });
-  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>();
-  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>();
+  const UiTapTargets ui = FindUiTapTargets(world());
+  _eventSystem = ui.eventSystem;
+  _graphicRaycaster = ui.graphicRaycaster;
 }
 
 void DragCarMovement::Awake() { InputSubscription(); }

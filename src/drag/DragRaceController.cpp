@@ -18,8 +18,6 @@
 #include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "shared/DragEnvironment.h"
 #include "shared/RenderingSettings.h"
 #include "shared/UiTap.h"
@@ -37,8 +35,9 @@ void DragRaceController::Construct(DragCarMovement& dragCarMovement, ModelLoader
   _renderingSettings = &renderingSettings;
   _leagueControlService = &leagueControlService;
   _cameraFollow = &cameraFollow;
-  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
-  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>(true);
+  const UiTapTargets ui = FindUiTapTargets(world());
+  _eventSystem = ui.eventSystem;
+  _graphicRaycaster = ui.graphicRaycaster;
 }
 
 void DragRaceController::StartDragRace() {

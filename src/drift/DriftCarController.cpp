@@ -18,8 +18,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/audio/EngineSound.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "shared/AudioService.h"
 #include "shared/PlayerInputService.h"
 #include "shared/UiTap.h"
@@ -36,8 +34,9 @@ void DriftCarController::Construct(PlayerInputService& playerInputService,
   _audioService = &audioService;
   _powerUpgrade = &powerUpgrade;
   _speedReward = &speedReward;
-  _graphicRaycaster = world().FindObjectOfType<engine::ui::GraphicRaycaster>(true);
-  _eventSystem = world().FindObjectOfType<engine::ui::EventSystem>(true);
+  const UiTapTargets ui = FindUiTapTargets(world());
+  _eventSystem = ui.eventSystem;
+  _graphicRaycaster = ui.graphicRaycaster;
 }
 
 void DriftCarController::InitializeModel(CarModel& carModel) {
@@ -48,26 +47,40 @@ void DriftCarController::InitializeModel(CarModel& carModel) {
   _engineSound = _carEffectHolder->GetEngineSound();
   _carModelAnimator->Initialize(CarModelAnimator::CarType::Drift);
   _engineLimiter->Initialize(_carInfo->decreaseSpeed, _carInfo->fillSpeed);
-  _engineSound->masterVolume = _audioService->IsMusicOn() ? kMusicVolume : 0;
+  _carEffectHolder->IsSoundEnable(_audioService->IsMusicOn());
 }
 
 void DriftCarController::InputSubscription() {
+  // The UI test is made once, when the finger comes down: a press that begins on a button stays
+  // the button's for its whole length, even after the finger slides off onto the track. A cover
+  // is no button: it holds the car back only while it is shown (UpdateAccelerating).
+  _mouseButtonDownSubscription =
+      _playerInputService->onMouseButtonDown().Subscribe([this](bool down) {
+        if (down) _pressOnUi = IsUiTap() && !IsUnderCover(_eventSystem);
+      });
   _mouseButtonUpSubscription = _playerInputService->onMouseButtonUp().Subscribe([this](bool up) {
-    if (up) _accelerating = false;
+    if (!up) return;
+    _inputAccelerating = false;
+    _accelerating = false;
   });
-  // The UI test runs only when the pair changes with both flags up: a press that begins on a
-  // button never accelerates, even after the finger slides off it.
   _inputSubscription = engine::CombineLatest(_playerInputService->onMouseButton(),
                                              _engineLimiter->onEngineLimiterStateChanged(),
                                              [](bool isButtonHold, bool isLimiterReady) {
                                                return std::pair{isButtonHold, isLimiterReady};
                                              })
                            .Subscribe([this](const std::pair<bool, bool>& pair) {
-                             _accelerating = pair.first && pair.second && !IsUiTap();
+                             _inputAccelerating = pair.first && pair.second && !_pressOnUi;
+                             UpdateAccelerating();
                            });
 }
 
 bool DriftCarController::IsUiTap() const { return tl::IsUiTap(_eventSystem, _graphicRaycaster); }
+
+void DriftCarController::UpdateAccelerating() {
+  // A cover over the world (the dark overlay of a league change, an advertisement) holds the car
+  // back while it lies under the finger; a press still held when it goes drives from that frame.
+  _accelerating = _inputAccelerating && !IsUnderCover(_eventSystem);
+}
 
 void DriftCarController::StartMoveRoutine() {
   _circularMovement->StartMoveRoutine();
@@ -82,6 +95,7 @@ void DriftCarController::StopMoveRoutine() {
 engine::Routine DriftCarController::MoveRoutine() {
   _currentRpm = minRpm;
   for (;;) {
+    UpdateAccelerating();
     // The limiter may trip inside, which clears _accelerating through the input pair at once.
     UpdateRpm();
     _engineSound->rpm = _currentRpm;

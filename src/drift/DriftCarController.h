@@ -47,7 +47,6 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   static constexpr float kSpeedRampSeconds = 1.0f;
   static constexpr float kRadiusRampSeconds = 1.0f;
   static constexpr float kBodyRampSeconds = 2.0f;
-  static constexpr float kMusicVolume = 0.1f;
 
   // The parent of the drift car model; turned to show the drift angle.
   engine::Transform* carModelTransform = nullptr;
@@ -90,7 +89,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   void WriteSnapshot(nlohmann::json& game) const override;
 
  protected:
-  void OnDestroy() override { _mouseButtonUpSubscription.Dispose(); }
+  void OnDestroy() override {
+    _mouseButtonDownSubscription.Dispose();
+    _mouseButtonUpSubscription.Dispose();
+  }
 
  private:
   // What EnableDrift and DisableDrift set.
@@ -106,6 +108,8 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   void UpdateRpm();
   void ChangeDriftState(const DriftPose& pose);
   bool IsUiTap() const;
+  // _accelerating from the held press and the covers under it now.
+  void UpdateAccelerating();
 
   PlayerInputService* _playerInputService = nullptr;
   engine::Disposable _mouseButtonDownSubscription;
@@ -131,6 +135,10 @@ class DriftCarController : public engine::Behaviour<DriftCarController>, public 
   float _currentRpm = 0;
   bool _prevAccelerating = false;
   bool _accelerating = false;
+  // Held, the limiter ready and the press not begun on the UI; covers not looked at.
+  bool _inputAccelerating = false;
+  // The press now held began on the UI.
+  bool _pressOnUi = false;
   // The held-and-ready pair; kept for the controller's life.
   engine::Disposable _inputSubscription;
 };

@@ -37,7 +37,7 @@ engine::Routine DriftReward::AddMoneyWhileAccelerating() {
   for (;;) {
     _lastSampleFrame = engine::Time::frameCount();
     if (_driftCarController->GetAcceleratingState()) {
-      Money::Instance->Add(MoneyType::Real, CalculateIncome(), true);
+      Money::Current().Add(MoneyType::Real, CalculateIncome(), true);
     }
     co_await engine::WaitForSeconds{kSampleSeconds};
   }

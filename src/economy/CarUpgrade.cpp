@@ -45,7 +45,7 @@ void CarUpgrade::Start() {
 
 void CarUpgrade::Upgrade() {
   if (IsMaxLevel()) return;
-  Money& money = *Money::Instance;
+  Money& money = Money::Current();
   const float price = upgradeCost();
   if (money.realAmount() >= price) {
     money.SetRealAmount(money.realAmount() - price);
@@ -79,7 +79,7 @@ void CarUpgrade::UpdateText() {
 void CarUpgrade::CheckInteractable() {
   // A maxed upgrade shows "MAX" where its price was, and never the advertisement badge.
   const bool maxed = IsMaxLevel();
-  const bool affordable = Money::Instance->realAmount() >= upgradeCost();
+  const bool affordable = Money::Current().realAmount() >= upgradeCost();
   costPanel->SetActive(maxed || affordable);
   adsCost->SetActive(!maxed && !affordable);
 }

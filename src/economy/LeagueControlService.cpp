@@ -163,7 +163,7 @@ CarModel* LeagueControlService::GetCurrentDragEnemy() const {
 }
 
 const std::string& LeagueControlService::GetNextLeagueImageForPopUp() const {
-  return allLeagues.at(static_cast<size_t>(currentLeagueValue() + 1)).currentLeagueImageForPopUp;
+  return allLeagues.at(static_cast<size_t>(currentLeagueValue()) + 1).currentLeagueImageForPopUp;
 }
 
 void LeagueControlService::WriteSnapshot(nlohmann::json& game) const {

@@ -29,7 +29,8 @@ class LevelPanelSwitcher : public engine::Behaviour<LevelPanelSwitcher>, public 
   static void DescribeFields(engine::Fields<LevelPanelSwitcher>& fields);
   static constexpr int LevelsPerSet = 5;
   // The saved counters: the opponent index, from 0, and the level number, from 1, of each league
-  // (suffixed with its name), the game-wide level number, and each league's open gate (1).
+  // (suffixed with its name), the level the player sees, counted over every league from 1, and
+  // each league's open gate (1).
   static constexpr const char* kCurrentLevelKey = "CurrentLevel";
   static constexpr const char* kCurrentUiLevelKey = "CurrentUiLevel";
   static constexpr const char* kIsNextLeagueOpenKey = "IsNextLeagueOpen";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Check.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Prefab.h"
@@ -20,6 +21,11 @@ Money::~Money() {
 void Money::Awake() {
   Instance = this;
   if (moneyText) moneyText->SetText(FloatToUiExtension::ToUiFormat(realAmount()));
+}
+
+Money& Money::Current() {
+  TORQUE_CHECK(Instance, "the wallet wakes with the scene, before anything pays or charges");
+  return *Instance;
 }
 
 float Money::realAmount() const { return engine::PlayerPrefs::GetFloat(kRealKey, 0); }

@@ -28,6 +28,9 @@ class Money : public engine::Behaviour<Money>, public SnapshotSource {
   static constexpr const char* kVirtualKey = "VirtualAmount";
 
   static inline Money* Instance = nullptr;
+  // The scene's wallet, for those that reach it through Instance; asking before it has woken is
+  // a broken scene, checked.
+  static Money& Current();
 
   engine::ui::Text* moneyText = nullptr;
   engine::Transform* coinImage = nullptr;
@@ -51,6 +54,8 @@ class Money : public engine::Behaviour<Money>, public SnapshotSource {
   engine::Sink<int> CoinCreditDue() { return _coinCreditDue.sink(); }
   // A short punch of the coin icon; ignored while one runs.
   void Blink();
+  // Developer cheats for trying the shop with money in hand (10000 real with its coin; 5 to 30
+  // virtual); no control of the game's scene calls them.
   void TestAddMoney();
   void TestVirtualAddMoney();
 

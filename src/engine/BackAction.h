@@ -19,9 +19,11 @@ class BackAction {
  public:
   using Handler = std::function<bool()>;
 
-  // Panels use the default; something shown over them (a popup) passes a higher priority.
+  // Panels use the default; something shown over them (a popup) passes a higher priority, and
+  // what is drawn over everything (a tutorial window asking for a tap) a higher one still.
   static constexpr int kPanelPriority = 0;
   static constexpr int kPopupPriority = 10;
+  static constexpr int kOverlayPriority = 20;
 
   BackAction() = default;
   BackAction(const BackAction&) = delete;

@@ -618,4 +618,19 @@ nlohmann::json Preferences::Snapshot() const {
   return snapshot;
 }
 
+Preferences::Values Preferences::AllValues() const {
+  return Values(values_.begin(), values_.end());
+}
+
+void Preferences::ReplaceAll(const Values& values) {
+  DeleteAll();
+  for (const auto& [key, value] : values) {
+    if (const float* f = std::get_if<float>(&value)) {
+      SetFloat(key, *f);
+    } else {
+      Set(key, value);
+    }
+  }
+}
+
 }  // namespace engine

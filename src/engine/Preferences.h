@@ -17,6 +17,7 @@
 // is kept beside it, and the key starts from its default.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -34,6 +35,10 @@ namespace engine {
 
 class Preferences {
  public:
+  using Value = std::variant<int, float, std::string>;
+  // Every key and its value, in key order.
+  using Values = std::map<std::string, Value, std::less<>>;
+
   // Opens (creating folder and file when missing) the store at `file`. Every problem found is
   // appended to `reports` as one line naming the file, what was wrong and what was done.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& file,
@@ -68,6 +73,11 @@ class Preferences {
   // Every key and value: ints as integers, floats as the shortest decimal that reads back as the
   // same float, strings as strings.
   nlohmann::json Snapshot() const;
+  // Every key and value as stored, for carrying the whole store elsewhere.
+  Values AllValues() const;
+  // Replaces every key with `values`, committed together by the next Commit: no mix of the two
+  // stores ever reaches the disk. Non-finite floats are refused as by SetFloat.
+  void ReplaceAll(const Values& values);
 
   // Before the game replaces values it read with repaired ones: a copy of the store as it is on
   // disk, beside it, made once a session (later calls give the same copy). Nothing, with
@@ -79,7 +89,6 @@ class Preferences {
   bool IsPersistent() const { return isPersistent_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const {

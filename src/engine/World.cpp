@@ -129,9 +129,11 @@ void World::RegisterScene(const std::string& name, std::function<void(World&)> b
   scenes_[name] = std::move(build);
 }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name,
+                                                      std::function<void()> between) {
   if (!scenes_.contains(name)) throw std::logic_error("no scene named \"" + name + "\"");
   pendingScene_ = name;
+  pendingBetween_ = std::move(between);
   pendingSceneLoad_ = std::make_shared<AsyncOperation>();
   return pendingSceneLoad_;
 }
@@ -141,6 +143,7 @@ void World::LoadScene(const std::string& name) {
   if (it == scenes_.end()) throw std::logic_error("no scene named \"" + name + "\"");
   for (auto& root : roots_) Destroy(*root);
   FlushDestroyed();
+  if (auto between = std::exchange(pendingBetween_, nullptr)) between();
   it->second(*this);
 }
 
@@ -313,10 +316,8 @@ void World::Frame(double realDeltaSeconds) {
                                                       : SystemWallClockSeconds();
   // 2. Physics.
   RunFixedSteps();
-  // 3. Input.
+  // 3. Input: the stream before the UI's events (see the order above).
   pointer_.Sample();
-  // The stream first: game code that asks whether a press landed on the UI sees the UI as it was
-  // when the finger came down, before a handler of that press hides what it landed on.
   FrameStream::Tick(clock_.frameCount);
   if (dispatcher_) dispatcher_->DispatchPointer(pointer_);
   if (std::exchange(backQueued_, false) && !backAction_.Press()) quitRequested_ = true;
@@ -327,7 +328,7 @@ void World::Frame(double realDeltaSeconds) {
   routines_.ResumeDue();
   // 7. Tweens.
   tweens_.Update(clock_.deltaTime, clock_.unscaledDeltaTime);
-  // 8. Removal and saving.
+  // 8. Removal, a scene load, saving.
   FlushDestroyed();
   if (pendingSceneLoad_) {
     auto operation = std::exchange(pendingSceneLoad_, nullptr);

@@ -3,14 +3,17 @@
 //   1. clocks advance (scaled game time, unscaled time, the wall clock);
 //   2. physics steps of 0.02 s of scaled time, as many as are due, each followed by the
 //      routines waiting for a physics step;
-//   3. the pointer is sampled, UI pointer events are dispatched, a queued back press goes to the
-//      back-action handlers (none handling it asks the application to quit), the every-frame
-//      stream ticks;
+//   3. the pointer is sampled; the every-frame stream ticks (the input service reads the
+//      pointer there, so game code asking whether a press landed on the UI sees the UI as it was
+//      when the finger came down, before a handler of that press hides what it landed on); UI
+//      pointer events are dispatched; a queued back press goes to the back-action handlers (none
+//      handling it asks the application to quit);
 //   4. components created since the last frame get Start, in creation order;
 //   5. Update, in creation order;
 //   6. routines whose wait is over resume, in the order they were started;
 //   7. tweens advance;
-//   8. objects destroyed during the frame are removed; the frame's preference writes commit.
+//   8. objects destroyed during the frame are removed; a scene load asked for during the frame
+//      replaces the scene; the frame's preference writes commit.
 // The front end draws after Frame returns. Objects and components added during a phase take part
 // from the next fixed point, never under the iteration that created them.
 #pragma once
@@ -79,8 +82,11 @@ class World {
 
   // Scenes by name: `build` creates a scene's objects (and injects them) into this world.
   void RegisterScene(const std::string& name, std::function<void(World&)> build);
-  // Replaces every loaded object with the named scene at the end of this frame.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Replaces every loaded object with the named scene at the end of this frame. `between` runs
+  // once the old objects are gone and before the new ones exist: nothing of either scene can
+  // see or write what it changes (a whole new store of progress, say).
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                 std::function<void()> between = {});
   // Loads at once, replacing what is loaded (the application's first scene).
   void LoadScene(const std::string& name);
 
@@ -148,6 +154,7 @@ class World {
   bool componentsDirty_ = false;
   std::unordered_map<std::string, std::function<void(World&)>> scenes_;
   std::string pendingScene_;
+  std::function<void()> pendingBetween_;
   std::shared_ptr<AsyncOperation> pendingSceneLoad_;
 };
 

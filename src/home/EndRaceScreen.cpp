@@ -8,10 +8,12 @@
 #include "economy/Money.h"
 #include "economy/PendingReward.h"
 #include "economy/SdkEventHandler.h"
+#include "engine/BackAction.h"
 #include "engine/GameObject.h"
 #include "engine/NumberFormat.h"
 #include "engine/Prefab.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,18 @@ void EndRaceScreen::Awake() {
   noThanksButton->onClick.AddListener([this] { Win(false); });
   rewardButton->onClick.AddListener([this] { ShowRewardedAd(); });
   loseRewardButton->onClick.AddListener([this] { Lose(); });
+  _back = world().backAction().Add([this] { return TakePlainReward(); });
+}
+
+bool EndRaceScreen::TakePlainReward() {
+  if (!gameObject().activeSelf()) return false;
+  // While a payout is on its way the buttons are off, and back waits with them.
+  if (winScreen->activeSelf() && noThanksButton->interactable()) {
+    Win(false);
+  } else if (loseScreen->activeSelf() && loseRewardButton->interactable()) {
+    Lose();
+  }
+  return true;
 }
 
 void EndRaceScreen::ShowRewardedAd() {
@@ -106,14 +120,14 @@ void EndRaceScreen::Win(bool reward) {
   winVfx->Stop();
   const float amount =
       reward ? roulette->multipliedValue() : _leagueControlService->GetCurrentRewardForWin();
-  Money::Instance->Add(MoneyType::Real, amount, false);
+  Money::Current().Add(MoneyType::Real, amount, false);
   PendingReward::Clear();
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
 }
 
 void EndRaceScreen::Lose() {
-  Money::Instance->Add(MoneyType::Real, _leagueControlService->GetCurrentRewardForLose(), false);
+  Money::Current().Add(MoneyType::Real, _leagueControlService->GetCurrentRewardForLose(), false);
   PendingReward::Clear();
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);

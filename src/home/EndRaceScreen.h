@@ -3,10 +3,12 @@
 // roulette in exchange for a rewarded ad; a loss shows the times and pays the consolation
 // reward. The reward is saved until it is paid, so a game closed on this screen pays it at the
 // next start. Either payout returns the game to drift mode and asks for an interstitial one second
-// of real time later.
+// of real time later. Back (Escape, a pad's B, a phone's back key) takes the reward that needs no
+// advertisement, as its lower button does; it never leaves the screen unpaid.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Disposable.h"
 
 namespace engine {
 class GameObject;
@@ -80,6 +82,8 @@ class EndRaceScreen : public engine::Behaviour<EndRaceScreen> {
  private:
   void SetButtonsInteractable(bool interactable);
   void ShowRewardedAd();
+  // The back action while the screen is shown; false when it is not.
+  bool TakePlainReward();
 
   EnemyCarUpgradeService* _enemyCarUpgradeService = nullptr;
   TutorialControlService* _tutorialControlService = nullptr;
@@ -87,6 +91,7 @@ class EndRaceScreen : public engine::Behaviour<EndRaceScreen> {
   LevelPanelSwitcher* _levelPanelSwitcher = nullptr;
   SdkEventHandler* _sdkEventHandler = nullptr;
   UiController* _uiController = nullptr;
+  engine::Disposable _back;
 };
 
 }  // namespace tl

@@ -45,7 +45,7 @@ void Tuning::ShowLock(bool shown) {
 }
 
 bool Tuning::CanAfford() const {
-  return Money::Instance->realAmount() >= static_cast<float>(_cost);
+  return Money::Current().realAmount() >= static_cast<float>(_cost);
 }
 
 void Tuning::Load() {
@@ -71,7 +71,7 @@ void Tuning::Open(bool withEffect) {
 
 void Tuning::TryToBuy() {
   if (!CanAfford() || !isOpen()) return;
-  Money& money = *Money::Instance;
+  Money& money = Money::Current();
   money.SetRealAmount(money.realAmount() - static_cast<float>(_cost));
   _audioService->PlayTuningClip();
   Open(true);

@@ -8,6 +8,7 @@
 #include "economy/League.h"
 #include "economy/LeagueControlService.h"
 #include "economy/Money.h"
+#include "engine/BackAction.h"
 #include "engine/ContentNode.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TweenShortcuts.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,17 +72,28 @@ void TutorialControlService::Awake() {
   // The overlay takes taps only while a window or a blocking panel is shown.
   selfImage->SetEnabled(false);
   _handScale = handImage->transform().localScale();
+  const engine::ui::RectTransform& window =
+      *dialogWindow->GetComponent<engine::ui::RectTransform>();
+  _footAnchorMin = window.anchorMin();
+  _footAnchorMax = window.anchorMax();
+  _footPivot = window.pivot();
   // The opponent the first races are run against is the first league's first opponent itself,
   // so the scripted torque reaches the car that races.
   const League& firstLeague = _leagueControlService->allLeagues.front();
   firstEnemy = firstLeague.enemyCarModels.front()->carInfo;
+  _back = world().backAction().Add([this] { return TapOverlay(); },
+                                   engine::BackAction::kOverlayPriority);
 }
 
 void TutorialControlService::Update() {
   // The first-loss payout arrives while the first-loss window is open; the praise waits for the
   // next money, usually the first drift coin after it.
-  const float money = Money::Instance ? Money::Instance->realAmount() : 0;
-  if (money > _lastSeenMoney && IsSet(Flag::FirstLose) && !dialogWindow->activeSelf()) {
+  // The count starts from the balance the wallet loaded: money saved in an earlier session is
+  // not newly earned.
+  if (!Money::Instance) return;
+  const float money = Money::Instance->realAmount();
+  if (_lastSeenMoney && money > *_lastSeenMoney && IsSet(Flag::FirstLose) &&
+      !dialogWindow->activeSelf()) {
     EnableWindowAfterEarnFirstMoney();
   }
   _lastSeenMoney = money;
@@ -180,14 +193,15 @@ void TutorialControlService::EnableWindowAfterWin() {
   // A player who wins before ever losing would otherwise meet the later-gear hint at every early
   // shift of every race, for good.
   Set(Flag::BeforeGearChange);
-  ShowWindow("EnableWindowAfterWin", GirlsStates::Happy, TutorialStrings::AfterWin);
+  // Over the end screen: at the top, where the win's ribbon and times are, not its buttons.
+  ShowWindow("EnableWindowAfterWin", GirlsStates::Happy, TutorialStrings::AfterWin, Place::Top);
 }
 
 void TutorialControlService::EnableWindowAfterWinAboutNextRace() {
   if (IsSet(Flag::AfterWinAboutNextRace)) return;
   Set(Flag::AfterWinAboutNextRace);
   ShowWindow("EnableWindowAfterWinAboutNextRace", GirlsStates::Sad,
-             TutorialStrings::AfterWinAboutNextRace);
+             TutorialStrings::AfterWinAboutNextRace, Place::Top);
   _uiController->ShowAllUi();
 }
 
@@ -243,7 +257,13 @@ void TutorialControlService::HidePanel() {
   if (IsSet(Flag::AfterWinAboutNextRace)) StartCoroutine(EnableHandAfterWindowAboutTuning());
 }
 
-void TutorialControlService::OnPointerDown(const engine::ui::PointerEventData&) { HidePanel(); }
+void TutorialControlService::OnPointerDown(const engine::ui::PointerEventData&) { TapOverlay(); }
+
+bool TutorialControlService::TapOverlay() {
+  if (!selfImage->enabled()) return false;
+  if (!dialogWindow->activeSelf() || _windowTimer.HasElapsed(kWindowReadSeconds)) HidePanel();
+  return true;
+}
 
 engine::Routine TutorialControlService::EnableHandAfterWindowAboutTuning() {
   if (IsSet(Flag::HandAfterWindowAboutTuning)) co_return;
@@ -301,10 +321,21 @@ void TutorialControlService::ShowPanel() {
   selfImage->SetEnabled(true);
 }
 
-void TutorialControlService::ShowWindow(const char* step, GirlsStates mood, const char* line) {
+void TutorialControlService::ShowWindow(const char* step, GirlsStates mood, const char* line,
+                                        Place place) {
+  engine::ui::RectTransform& window = *dialogWindow->GetComponent<engine::ui::RectTransform>();
+  if (place == Place::Top) {
+    // The same window hung from the top edge instead of standing on the bottom one.
+    window.SetAnchors({_footAnchorMin.x, 1}, {_footAnchorMax.x, 1});
+    window.SetPivot({_footPivot.x, 1});
+  } else {
+    window.SetAnchors(_footAnchorMin, _footAnchorMax);
+    window.SetPivot(_footPivot);
+  }
   SetGirlState(mood);
   SetText({line});
   ShowPanel();
+  _windowTimer.Restart();
   _dialogStep = step;
 }
 

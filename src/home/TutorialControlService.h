@@ -5,17 +5,21 @@
 // first races freeze play while they ask for a tap; a hand pulses over the button to press. A tap
 // on the full-screen overlay (this component's object) closes what is open and may open the next
 // window of a chain; the overlay stands for the play area, so the space bar or a pad's A taps it
-// too. The tutorial also scripts the first races through the first opponent's
-// torque (400 before the first race, so it is lost; 90 after the first loss); neither write is
-// saved.
+// too, and back (Escape, a pad's B) does what that tap does. A window ignores taps for its first
+// half second, so taps a player was still making for the race do not close it unread. The tutorial
+// also scripts the first races through the first opponent's torque (400 before the first race, so
+// it is lost; 90 after the first loss); neither write is saved.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Disposable.h"
+#include "engine/GameTimer.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/ui/PointerHandlers.h"
@@ -107,6 +111,8 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   void SetText(const std::vector<std::string>& texts);
   void ShowPanel();
 
+  static constexpr float kWindowReadSeconds = 0.5f;
+
   void OnPointerDown(const engine::ui::PointerEventData& eventData) override;
   // tutorial.window: the step whose window or panel is open ("" when none); tutorial.frozen.
   void WriteSnapshot(nlohmann::json& game) const override;
@@ -123,10 +129,16 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
 
   engine::Routine EnableHandAfterWindowAboutTuning();
   engine::Routine MoveAndScaleAnimation(engine::ui::RectTransform& targetRectTransform);
+  // Where a window opens: at the foot of the screen as authored, or at its top, clear of the
+  // end screen's roulette and buttons.
+  enum class Place { Foot, Top };
   // Opens a presenter window for the step named `step`.
-  void ShowWindow(const char* step, GirlsStates mood, const char* line);
+  void ShowWindow(const char* step, GirlsStates mood, const char* line, Place place = Place::Foot);
   void ShowHint(engine::GameObject& panel, const char* step);
   void Freeze();
+  // The tap on the overlay, or back: closes what is open unless a window has only just opened.
+  // False when the overlay is not up.
+  bool TapOverlay();
   // Stops the hand's pulse and puts it back to its authored size.
   void StopHand();
 
@@ -138,13 +150,20 @@ class TutorialControlService : public engine::Behaviour<TutorialControlService>,
   LeagueControlService* _leagueControlService = nullptr;
   engine::RoutineHandle _handRoutine;
   engine::Tween _handPulse;
+  engine::GameTimer _windowTimer;
+  // The window's authored anchors and pivot, at the foot of the screen.
+  glm::vec2 _footAnchorMin{0};
+  glm::vec2 _footAnchorMax{0};
+  glm::vec2 _footPivot{0};
+  engine::Disposable _back;
   glm::vec3 _handScale{1};
   glm::vec3 _offset{0, -100, 0};
   // The step each open window or panel belongs to, for snapshots.
   std::string _dialogStep;
   std::string _hintStep;
   bool _frozen = false;
-  float _lastSeenMoney = 0;
+  // Empty until the first frame with a wallet.
+  std::optional<float> _lastSeenMoney;
 };
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "camera/CameraFollow.h"
 #include "camera/CameraStateChanger.h"
@@ -133,16 +134,19 @@ void UiController::Construct(
       _driftRaceController->AsyncEnvironmentLoad();
       return;
     }
-    engine::Tweens::Sequence()
-        .Append(FadeIn())
-        .AppendCallback([this] { _driftRaceController->AsyncEnvironmentLoad(); })
-        .Append(FadeOut());
+    FadeOver([this] { _driftRaceController->AsyncEnvironmentLoad(); });
   }));
   _modeEvents.Add(
       leagueControlService.NextLeagueLocked().Connect([this] { ShowCloseNextLeaguePopUp(); }));
   _modeEvents.Add(leagueControlService.LeagueChangeStarted().Connect([this] {
     HideAllUi();
     CalculateRaceChallengeState();
+    _relabelOnCarLoad = true;
+  }));
+  // The label above was worked out against the car that is leaving; the new league's car comes
+  // half a second later.
+  _modeEvents.Add(driftRaceController.CarModelLoaded().Connect([this] {
+    if (std::exchange(_relabelOnCarLoad, false)) CalculateRaceChallengeState();
   }));
   _modeEvents.Add(leagueControlService.LeagueChangeShown().Connect([this] { ShowAllUi(); }));
   _modeEvents.Add(powerUpgrade.LevelShown().Connect([this] { CalculateRaceChallengeState(); }));
@@ -179,6 +183,7 @@ void UiController::Awake() {
   _panelBack = world().backAction().Add([this] { return CloseOpenPanel(); });
   _popUpBack = world().backAction().Add([this] { return HideOpenPopUp(); },
                                         engine::BackAction::kPopupPriority);
+  _raceBack = world().backAction().Add([this] { return HoldRace(); });
   // The speed lines rest at no strength until a race moves them.
   SetSpeedLineEffectToDefault();
 }
@@ -349,6 +354,10 @@ bool UiController::HideOpenPopUp() {
   return true;
 }
 
+bool UiController::HoldRace() const {
+  return dragPanel->activeSelf() && !endRaceScreen->gameObject().activeSelf();
+}
+
 void UiController::OpenTuningPanel() {
   _isTuningPanelOpen = true;
   _sdkEventHandler->ShowInterstitialAd("open_tuning");
@@ -400,9 +409,25 @@ engine::Tween UiController::FadeIn() {
 
 engine::Tween UiController::FadeOut() {
   _fade.Kill();
-  _fade = engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
+  _fade = ClearFade();
+  return _fade;
+}
+
+engine::Tween UiController::ClearFade() {
+  return engine::ui::DOFade(*loadEnvironmentImage, 0, kFadeSeconds).OnComplete([this] {
     Show(*loadEnvironmentImage, false);
   });
+}
+
+engine::Tween UiController::FadeOver(std::function<void()> change) {
+  Show(*loadEnvironmentImage, true);
+  _fade.Kill();
+  // The two fades are made here for the sequence alone: FadeIn and FadeOut would each stop the
+  // fade before them, the one just placed on the timeline.
+  _fade = engine::Tweens::Sequence()
+              .Append(engine::ui::DOFade(*loadEnvironmentImage, kFadedAlpha, kFadeSeconds))
+              .AppendCallback(std::move(change))
+              .Append(ClearFade());
   return _fade;
 }
 

@@ -12,6 +12,7 @@
 // or impossible.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -157,6 +158,9 @@ class UiController : public engine::Behaviour<UiController> {
   // hidden, each over half a second. The returned tween is the one running.
   engine::Tween FadeIn();
   engine::Tween FadeOut();
+  // Darkens the screen, runs `change` under the dark overlay, then clears it: FadeIn and FadeOut
+  // on one timeline, stopping whichever fade was running.
+  engine::Tween FadeOver(std::function<void()> change);
   // The limit bar's unlimited look, while the tire boost runs.
   void InteractableInfinityTireMode(bool state);
 
@@ -211,6 +215,12 @@ class UiController : public engine::Behaviour<UiController> {
   // when nothing of the home screen is open.
   bool CloseOpenPanel();
   bool HideOpenPopUp();
+  // During a drag race, before its end screen: back does nothing, so a stray press of a phone's
+  // back key never quits the game halfway down the strip.
+  bool HoldRace() const;
+
+  // The overlay's fade to clear, hiding it at the end.
+  engine::Tween ClearFade();
 
   // Moves the element's anchored position along one axis, stopping its running slide on that
   // axis first.
@@ -247,6 +257,9 @@ class UiController : public engine::Behaviour<UiController> {
   bool _isTuningPanelOpen = false;
   engine::Disposable _panelBack;
   engine::Disposable _popUpBack;
+  engine::Disposable _raceBack;
+  // A league change has begun and its car is still to come.
+  bool _relabelOnCarLoad = false;
   engine::CompositeDisposable _modeEvents;  // what the modes publish for the HUD
 };
 

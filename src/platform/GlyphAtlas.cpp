@@ -16,33 +16,31 @@ namespace {
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 1024;
 
-// The surface's alpha as white RGBA rows, the layout the atlas stores, inside a transparent
-// margin of `margin` pixels on every side.
-std::vector<unsigned char> WhiteWithAlpha(SDL_Surface* surface, int margin) {
+// The surface's alpha (the glyph's coverage; its colour is white) as rows of one byte, the layout
+// the atlas stores, inside a transparent margin of `margin` pixels on every side.
+std::vector<unsigned char> Coverage(SDL_Surface* surface, int margin) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
   const int width = rgba->w + 2 * margin;
-  std::vector<unsigned char> pixels(static_cast<size_t>(width) * (rgba->h + 2 * margin) * 4, 0);
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * (rgba->h + 2 * margin), 0);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) {
-      unsigned char* out = &pixels[(static_cast<size_t>(y + margin) * width + x + margin) * 4];
-      out[0] = out[1] = out[2] = 255;
-      out[3] = row[x * 4 + 3];
+      pixels[static_cast<size_t>(y + margin) * width + x + margin] = row[x * 4 + 3];
     }
   }
   SDL_FreeSurface(rgba);
   return pixels;
 }
 
-// The part of a glyph bitmap (RGBA rows) that a bilinear sample can pick ink from, as fractions
+// The part of a glyph bitmap (coverage rows) that a bilinear sample can pick ink from, as fractions
 // of its size from its top left: a glyph bitmap is a whole line tall and mostly empty, and the
 // quad need not cover pixels that draw nothing. The bitmap is sampled half a texel inside its
 // edges, so a point at fraction f samples texel position 0.5 + f (size - 1).
-glm::vec4 InkedPart(const std::vector<unsigned char>& rgba, int width, int height) {
+glm::vec4 InkedPart(const std::vector<unsigned char>& coverage, int width, int height) {
   int left = width, right = 0, top = height, bottom = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
+      if (coverage[static_cast<size_t>(y) * width + x] == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x + 1);
       top = std::min(top, y);
@@ -93,7 +91,7 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile, std::string* error)
   glBindTexture(GL_TEXTURE_2D, texture_);
   // Left uninitialised: glyphs are uploaded with their transparent margins and sampled half a
   // texel inside them.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasWidth, kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -135,11 +133,11 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codePoint) {
         Place(outline->w, outline->h, &outlineAt)) {
       glBindTexture(GL_TEXTURE_2D, texture_);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      const auto fillPixels = WhiteWithAlpha(fill, kOutline);
-      const auto outlinePixels = WhiteWithAlpha(outline, 0);
+      const auto fillPixels = Coverage(fill, kOutline);
+      const auto outlinePixels = Coverage(outline, 0);
       glTexSubImage2D(GL_TEXTURE_2D, 0, fillAt.x, fillAt.y, fill->w + 2 * kOutline,
-                      fill->h + 2 * kOutline, GL_RGBA, GL_UNSIGNED_BYTE, fillPixels.data());
-      glTexSubImage2D(GL_TEXTURE_2D, 0, outlineAt.x, outlineAt.y, outline->w, outline->h, GL_RGBA,
+                      fill->h + 2 * kOutline, GL_RED, GL_UNSIGNED_BYTE, fillPixels.data());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, outlineAt.x, outlineAt.y, outline->w, outline->h, GL_RED,
                       GL_UNSIGNED_BYTE, outlinePixels.data());
       const glm::vec4 inv(glm::vec2(1.0f / kAtlasWidth, 1.0f / kAtlasHeight),
                           glm::vec2(1.0f / kAtlasWidth, 1.0f / kAtlasHeight));

@@ -3,6 +3,8 @@
 //  [x] a TTF font at one large pixel size; labels scale it down, so text is crisp at any size
 //  [x] glyphs rendered once, the first time they are used, and kept (a cache)
 //  [x] a dark outline pass baked beside each glyph for the chunky casual-game look
+//  [x] one channel: a glyph is white, so the texture holds only its coverage (a quarter of the
+//      memory of RGBA); it samples as white with that coverage in its red channel's place
 //  [x] a missing or broken font file is reported by path; text is then not drawn
 #pragma once
 
@@ -37,6 +39,7 @@ class GlyphAtlas {
   const Glyph* Find(char32_t codePoint);
   float ascent() const { return ascent_; }
   float lineHeight() const { return lineHeight_; }
+  // One channel (GL_R8) of coverage.
   GLuint texture() const { return texture_; }
 
  private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/ui/Canvas.h"
 
 namespace platform {
 namespace {
@@ -82,7 +83,37 @@ constexpr std::launch kDecodeLaunch = std::launch::deferred;
 constexpr std::launch kDecodeLaunch = std::launch::async;
 #endif
 
-Image Decode(const std::filesystem::path& file) {
+// Half the size on each side (an odd last row or column counts its own texels once). Colour is
+// averaged weighted by opacity, so the clear texels round a shape lend its edge no colour.
+void Halve(Image& image) {
+  const int width = (image.width + 1) / 2, height = (image.height + 1) / 2;
+  std::vector<unsigned char> half(static_cast<size_t>(width) * height * 4);
+  const auto texel = [&](int x, int y) {
+    return &image.pixels[(static_cast<size_t>(std::min(y, image.height - 1)) * image.width +
+                          std::min(x, image.width - 1)) *
+                         4];
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      unsigned alpha = 0, colour[3] = {0, 0, 0};
+      for (int k = 0; k < 4; ++k) {
+        const unsigned char* t = texel(2 * x + (k & 1), 2 * y + (k >> 1));
+        alpha += t[3];
+        for (int c = 0; c < 3; ++c) colour[c] += t[c] * t[3];
+      }
+      unsigned char* out = &half[(static_cast<size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c) {
+        out[c] = static_cast<unsigned char>(alpha ? (colour[c] + alpha / 2) / alpha : 0);
+      }
+      out[3] = static_cast<unsigned char>((alpha + 2) / 4);
+    }
+  }
+  image.pixels = std::move(half);
+  image.width = width;
+  image.height = height;
+}
+
+Image Decode(const std::filesystem::path& file, int shrink) {
   Image image;
   image.name = file.stem().string();
   image.file = file;
@@ -94,12 +125,14 @@ Image Decode(const std::filesystem::path& file) {
   }
   image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
   stbi_image_free(data);
+  image.artSize = {image.width, image.height};
+  if (shrink == 2) Halve(image);
   image.shown = ShownRegions(image);
   return image;
 }
 
 // A picture that gets a texture of its own is only measured here: it is read on first use.
-Image DecodeUnlessOwnTexture(const std::filesystem::path& file) {
+Image DecodeUnlessOwnTexture(const std::filesystem::path& file, int shrink) {
   Image image;
   int channels = 0;
   if (stbi_info(file.c_str(), &image.width, &image.height, &channels) &&
@@ -108,16 +141,14 @@ Image DecodeUnlessOwnTexture(const std::filesystem::path& file) {
     image.file = file;
     return image;
   }
-  return Decode(file);
+  return Decode(file, shrink);
 }
 
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
   for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
-  if (!ownTextures_.empty()) {
-    glDeleteTextures(static_cast<GLsizei>(ownTextures_.size()), ownTextures_.data());
-  }
+  for (const auto& [name, owned] : owned_) glDeleteTextures(1, &sprites_.at(name).texture);
 }
 
 GLuint SpriteAtlas::CreateTexture(int width, int height) {
@@ -150,8 +181,16 @@ glm::ivec2 SpriteAtlas::Room(int width, int height, size_t* page) {
   return at;
 }
 
-SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& directory) {
-  Decoding decoding{directory, {}, {}};
+int SpriteAtlas::ShrinkFor(int width, int height) {
+  const glm::vec2 canvas = engine::ui::Canvas::kReferenceResolution;
+  const float scale =
+      std::min(static_cast<float>(width) / canvas.x, static_cast<float>(height) / canvas.y);
+  return scale <= 0.5f ? 2 : 1;
+}
+
+SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& directory,
+                                                 int shrink) {
+  Decoding decoding{directory, shrink, {}, {}};
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
@@ -162,10 +201,10 @@ SpriteAtlas::Decoding SpriteAtlas::StartDecoding(const std::filesystem::path& di
   // threads, so that opening the window meanwhile keeps a core to itself.
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
   for (size_t first = 0; first < std::min(threads, files.size()); ++first) {
-    decoding.pictures.push_back(std::async(kDecodeLaunch, [files, first, threads] {
+    decoding.pictures.push_back(std::async(kDecodeLaunch, [files, first, threads, shrink] {
       std::vector<Image> share;
       for (size_t i = first; i < files.size(); i += threads) {
-        share.push_back(DecodeUnlessOwnTexture(files[i]));
+        share.push_back(DecodeUnlessOwnTexture(files[i], shrink));
       }
       return share;
     }));
@@ -180,7 +219,7 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
       if (!image.failure.empty()) {
         engine::Debug::LogError(image.failure);
       } else if (image.pixels.empty()) {
-        deferred_[image.name] = {image.file, {}};
+        deferred_[image.name] = {image.file, decoding.shrink, {}};
       } else {
         images.push_back(std::move(image));
       }
@@ -225,8 +264,7 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
     // Half a texel in, so linear filtering never bleeds a neighbour in.
     sprites_[image.name] = {page.texture,
                             glm::vec4((at + 0.5f) * texel, (at + size - 0.5f) * texel),
-                            {image.width, image.height},
-                            std::move(image.shown)};
+                            image.artSize, std::move(image.shown)};
   }
   if (glGetError() != GL_NO_ERROR) {
     *error = "cannot build the sprite atlas textures";
@@ -235,36 +273,53 @@ bool SpriteAtlas::Load(Decoding decoding, std::string* error) {
   return true;
 }
 
-void SpriteAtlas::AddOwnTexture(Picture picture) {
+void SpriteAtlas::AddOwnTexture(Picture picture, int shrink) {
   if (!picture.failure.empty()) {
     engine::Debug::LogError(picture.failure);
     reported_.insert(picture.name);
     return;
   }
   const GLuint texture = CreateTexture(picture.width, picture.height);
-  ownTextures_.push_back(texture);
+  owned_[picture.name] = {picture.file, shrink, true};
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.pixels.data());
   const glm::vec2 size(picture.width, picture.height);
   sprites_[picture.name] = {
-      texture,
-      glm::vec4(glm::vec2(0.5f) / size, glm::vec2(1) - glm::vec2(0.5f) / size),
-      {picture.width, picture.height},
-      std::move(picture.shown)};
+      texture, glm::vec4(glm::vec2(0.5f) / size, glm::vec2(1) - glm::vec2(0.5f) / size),
+      picture.artSize, std::move(picture.shown)};
 }
 
 void SpriteAtlas::Read(const std::string& name, bool wait) {
+  if (auto owned = owned_.find(name); owned != owned_.end()) owned->second.used = true;
   auto it = deferred_.find(name);
   if (it == deferred_.end()) return;
   std::future<Picture>& reading = it->second.reading;
-  if (!reading.valid()) reading = std::async(kDecodeLaunch, Decode, it->second.file);
+  if (!reading.valid()) {
+    reading = std::async(kDecodeLaunch, Decode, it->second.file, it->second.shrink);
+  }
   // Still decoding on its thread: taken on at a later frame. (Without threads the browser
   // build decodes it here and now.)
   if (!wait && reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
   Picture picture = reading.get();
+  const int shrink = it->second.shrink;
   deferred_.erase(it);
-  AddOwnTexture(std::move(picture));
+  AddOwnTexture(std::move(picture), shrink);
+}
+
+void SpriteAtlas::ReleaseUnused() {
+  for (auto it = owned_.begin(); it != owned_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+      continue;
+    }
+    const auto sprite = sprites_.find(it->first);
+    glDeleteTextures(1, &sprite->second.texture);
+    sprites_.erase(sprite);
+    deferred_[it->first] = {it->second.file, it->second.shrink, {}};
+    it = owned_.erase(it);
+  }
 }
 
 void SpriteAtlas::Prepare(const std::string& name) { Read(name, false); }

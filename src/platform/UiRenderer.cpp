@@ -37,8 +37,11 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
+// The glyph atlas holds only coverage, in red: its letters are white.
+uniform bool uCoverage;
 void main() {
-  vec4 c = texture(uTexture, vUv) * vColor;
+  vec4 t = texture(uTexture, vUv);
+  vec4 c = (uCoverage ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
   fragColor = vec4(c.rgb * c.a, c.a);
 }
 )";
@@ -378,6 +381,8 @@ void UiRenderer::Prepare(const engine::World& world, const Viewport& viewport,
     }
   }
   EndBatch();
+  // The race overlays go once the race is over.
+  sprites_.ReleaseUnused();
   if (vertices_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const size_t bytes = vertices_.size() * sizeof(Vertex);
@@ -406,6 +411,7 @@ void UiRenderer::Draw(const Viewport& viewport, const FrameDamage::Rect& area) {
   for (const Batch& batch : batches_) {
     if (!batch.bounds.Overlaps(area)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glUniform1i(program_.Uniform("uCoverage"), batch.texture == glyphs_.texture() ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     ++drawCalls_;
   }

@@ -38,7 +38,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
   ReturnFreedMemory();
   std::unique_ptr<WindowFrontEnd> frontEnd(new WindowFrontEnd());
   // Opening the window and its GL context takes long enough to decode the sprites meanwhile.
-  SpriteAtlas::Decoding sprites = SpriteAtlas::StartDecoding(options.paths.art);
+  SpriteAtlas::Decoding sprites = SpriteAtlas::StartDecoding(
+      options.paths.art, SpriteAtlas::ShrinkFor(options.window.width, options.window.height));
   frontEnd->window_ = Window::Open(options.window, error);
   if (!frontEnd->window_) return nullptr;
   frontEnd->renderer_ =
@@ -48,7 +49,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Create(const Options& options, s
     frontEnd->renderer_->SetKeptFrame(Renderer::KeptFrame::kInTarget);
   }
   frontEnd->wantsSound_ = options.audio;
+  engine::Clipboard::Use(&frontEnd->clipboard_);
   return frontEnd;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (&engine::Clipboard::Current() == &clipboard_) engine::Clipboard::Use(nullptr);
 }
 
 void WindowFrontEnd::OpenSound() {

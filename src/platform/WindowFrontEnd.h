@@ -3,6 +3,7 @@
 //  [x] everything Window supports (size, high DPI, pointer 0 from mouse and touch, quit)
 //  [x] the renderer drawing the world into the window each frame
 //  [x] 30 fps pacing (FramePacer), screenshots, SDL audio (silent when no device opens)
+//  [x] the desktop's clipboard (SdlClipboard) for the game while the window is open
 //  [x] a quick first frame: the sprites decode while the window and its GL context open, and the
 //      sound device opens only once the first frame is shown
 #pragma once
@@ -15,6 +16,7 @@
 #include "platform/FrontEnd.h"
 #include "platform/Renderer.h"
 #include "platform/SdlAudioOutput.h"
+#include "platform/SdlClipboard.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -29,6 +31,7 @@ class WindowFrontEnd : public FrontEnd {
 
   // Null with `error` set when the window or the renderer cannot start.
   static std::unique_ptr<WindowFrontEnd> Create(const Options& options, std::string* error);
+  ~WindowFrontEnd() override;
 
   bool PumpEvents(engine::World& world) override;
   void Draw(const engine::World& world) override;
@@ -48,6 +51,7 @@ class WindowFrontEnd : public FrontEnd {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlAudioOutput> sound_;
+  SdlClipboard clipboard_;
   engine::SilentAudioDevice silent_;
   FramePacer pacer_;
   bool drawn_ = false;

@@ -80,13 +80,20 @@ TEST_F(ContainerTest, EveryConsumerGetsTheSameSceneObject) {
   EXPECT_EQ(&_container.Resolve<AudioService>(), &audio);
 }
 
-TEST_F(ContainerTest, SceneObjectsInACycleAreInjected) {
+// The sound service, the race and the screen, bound as the scene holds them.
+class BoundScene : public ContainerTest {
+ protected:
+  BoundScene() {
+    _container.BindInstance(audio);
+    _container.BindInstance(drag);
+    _container.BindInstance(ui);
+  }
   AudioService audio;
   DragRaceController drag;
   UiController ui;
-  _container.BindInstance(audio);
-  _container.BindInstance(drag);
-  _container.BindInstance(ui);
+};
+
+TEST_F(BoundScene, SceneObjectsInACycleAreInjected) {
   _container.InjectAll();
   EXPECT_EQ(drag.ui, &ui);
   EXPECT_EQ(ui.drag, &drag);
@@ -186,14 +193,8 @@ TEST_F(ContainerTest, QueuedObjectsAreInjectedToo) {
   EXPECT_EQ(unbound.audio, &audio);
 }
 
-TEST_F(ContainerTest, InjectCallsConstructDirectly) {
-  AudioService audio;
-  DragRaceController drag;
-  UiController ui;
-  _container.BindInstance(audio);
-  _container.BindInstance(drag);
+TEST_F(BoundScene, InjectCallsConstructDirectly) {
   UiController other;
-  _container.BindInstance(ui);
   _container.Inject(other);
   EXPECT_EQ(other.drag, &drag);
 }

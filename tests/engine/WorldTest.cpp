@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/BackAction.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Reactive.h"
+#include "engine/Routine.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 
 namespace {
@@ -46,6 +52,80 @@ TEST(World, HooksRunInCreationOrderAcrossTheFramePhases) {
   log.clear();
   world.Frame(kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+// Notes each frame phase it takes part in, once per frame.
+class PhaseRecorder : public engine::Behaviour<PhaseRecorder>,
+                      public engine::PointerEventDispatcher {
+ public:
+  explicit PhaseRecorder(std::vector<std::string>* log = nullptr) : log_(log) {}
+  void DispatchPointer(const engine::Pointer&) override { Note("pointer"); }
+  void Note(const std::string& phase) {
+    if (log_->empty() || log_->back() != phase) log_->push_back(phase);
+  }
+  engine::GameObject* victim = nullptr;  // destroyed during Update
+
+ protected:
+  void Awake() override { StartCoroutine(EveryFrame()); }
+  void Start() override { Note("start"); }
+  void FixedUpdate() override { Note("physics"); }
+  void Update() override {
+    Note("update");
+    if (victim) world().Destroy(*std::exchange(victim, nullptr));
+  }
+
+ private:
+  engine::Routine EveryFrame() {
+    for (;;) {
+      co_await engine::NextFrame{};
+      Note("routines");
+    }
+  }
+  std::vector<std::string>* log_;
+};
+
+class Victim : public engine::Behaviour<Victim> {
+ public:
+  explicit Victim(std::function<void()> onDestroy = {}) : onDestroy_(std::move(onDestroy)) {}
+
+ protected:
+  void OnDestroy() override { onDestroy_(); }
+
+ private:
+  std::function<void()> onDestroy_;
+};
+
+// The order World.h documents, seen from inside one frame that has work for every phase.
+TEST(World, AFrameRunsItsPhasesInTheDocumentedOrder) {
+  engine::World world;
+  world.MakeCurrent();
+  std::vector<std::string> log;
+  auto& recorder = world.CreateGameObject("phases").AddComponent<PhaseRecorder>(&log);
+  world.SetPointerDispatcher(&recorder);
+  engine::Disposable stream =
+      engine::EveryUpdate().Subscribe([&](long long) { recorder.Note("stream"); });
+  engine::Disposable back = world.backAction().Add([&] {
+    recorder.Note("back");
+    return true;
+  });
+  float value = 0;
+  engine::Tweens::To<float>([&] { return value; },
+                            [&](float v) {
+                              value = v;
+                              recorder.Note("tweens");
+                            },
+                            1.0f, 10.0f);
+  world.Frame(kFrame);
+
+  log.clear();
+  world.QueueBackPress();
+  world.CreateGameObject("starter").AddComponent<PhaseRecorder>(&log);  // starts in this frame
+  recorder.victim = &world.CreateGameObject("victim");
+  recorder.victim->AddComponent<Victim>([&] { recorder.Note("removed"); });
+  world.Frame(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"physics", "stream", "pointer", "back", "start",
+                                           "update", "routines", "tweens", "removed"}));
+  EXPECT_EQ(world.Find("victim"), nullptr);
 }
 
 TEST(World, LoadingDefersAwakeUntilEveryObjectExists) {

@@ -56,27 +56,9 @@ TEST_F(SceneRenderTest, SkyAtTheTopGroundAtTheBottomCarWhereItStands) {
   EXPECT_LT(car.g, 0.35f);
 }
 
-TEST_F(SceneRenderTest, EachBodyPropertyChangesTheCarsPixels) {
-  demo::DemoScene scene;
-  // A three-quarter view from the front, above: hood, bumper, glass, rims and both sides show.
-  const glm::vec3 target = demo::DemoScene::kCarPosition + glm::vec3(0, 0.7f, 0);
-  scene.cameraObject->transform().SetPosition(target + glm::vec3(4.0f, 3.2f, -3.2f));
-  scene.cameraObject->transform().LookAt(target);
-  scene.world.Frame(1.0 / 30);
-  auto material = BodyMaterial(scene);
-  const Frame plain = Frame::Draw(*frontEnd, scene.world);
-  for (const char* property : kBodyProperties) {
-    material->SetFloat(property, 1);
-    const Frame tuned = Frame::Draw(*frontEnd, scene.world);
-    material->SetFloat(property, 0);
-    EXPECT_GT(tuned.CountDifferent(plain, 0, 0, 1, 1), 150) << property;
-  }
-  EXPECT_EQ(Frame::Draw(*frontEnd, scene.world).CountDifferent(plain, 0, 0, 1, 1), 0)
-      << "back to 0, back to the untuned look";
-}
-
-// Each league's car kit carries the look of every tuning part: the body switches, and the
-// spoiler, air vent and neon parts that the tuning shop switches on.
+// Each league's car kit carries the look of every tuning part (the body switches, and the
+// spoiler, air vent and neon parts that the tuning shop switches on), three-quarter from the
+// front and above, where hood, bumper, glass, rims and both sides show.
 TEST_F(SceneRenderTest, EveryLeaguesCarShowsEveryTuningPart) {
   for (const char* kit :
        {"kits/cars/street_car.json", "kits/cars/gt_car.json", "kits/cars/super_car.json"}) {
@@ -103,6 +85,8 @@ TEST_F(SceneRenderTest, EveryLeaguesCarShowsEveryTuningPart) {
       object->SetActive(false);
       EXPECT_GT(tuned.CountDifferent(plain, 0, 0, 1, 1), 150) << part;
     }
+    EXPECT_EQ(Frame::Draw(*frontEnd, scene.world).CountDifferent(plain, 0, 0, 1, 1), 0)
+        << "every switch back off, back to the untuned look";
   }
 }
 

@@ -73,3 +73,29 @@ test('drift on the home screen by touch; progress survives a reload and going of
     await server.close();
   }
 });
+
+test('back (Escape) on the home screen with nothing open leaves the page playing', async () => {
+  const server = await serveSite();
+  const { page, errors, close } = await openBrowser();
+  try {
+    await page.goto(server.url);
+    await waitFor(page, 'the home screen', atHome, 20000);
+    await tap(page, 'tapToStart');
+    await waitFor(page, 'tap-to-start to go', (s) => !isActive(s, 'tapToStart'), 10000);
+    await sleep(1500);
+    const before = await snapshot(page);
+    await page.keyboard.press('Escape');
+    await sleep(1000);
+    const after = await snapshot(page);
+    assert.ok(after.frame > before.frame + 10, `frames ${before.frame} then ${after.frame}`);
+    assert.ok(isActive(after, 'dragButton') && isActive(after, 'moneyPanel'));
+    // The page still takes a finger: the drift goes on as before.
+    await touchDown(page, 540, 760);
+    await waitFor(page, 'the drift', (s) => s.game.drift.accelerating, 10000);
+    await lift(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+    await server.close();
+  }
+});

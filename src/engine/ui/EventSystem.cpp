@@ -7,8 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -82,6 +84,23 @@ RaycastResult EventSystem::TopHit() const {
 
 bool EventSystem::TakesPlayAreaPresses(GameObject* hit) {
   return FindHandler<IPlayAreaSurface>(hit) != nullptr;
+}
+
+bool EventSystem::IsCover(const RaycastResult& hit) {
+  if (!hit.graphic || FindHandler<IPointerDownHandler>(hit.gameObject) ||
+      FindHandler<IPointerClickHandler>(hit.gameObject) ||
+      FindHandler<IPlayAreaSurface>(hit.gameObject)) {
+    return false;
+  }
+  // Stretched over its parent, and so on up to the canvas.
+  for (const RectTransform* rect = hit.graphic->rectTransform(); rect; rect = rect->parentRect()) {
+    if (rect->gameObject().GetComponent<Canvas>()) return true;
+    if (rect->anchorMin() != glm::vec2(0) || rect->anchorMax() != glm::vec2(1) ||
+        rect->sizeDelta() != glm::vec2(0) || rect->anchoredPosition() != glm::vec2(0)) {
+      return false;
+    }
+  }
+  return false;
 }
 
 bool EventSystem::IsPointerOverGameObject() const {

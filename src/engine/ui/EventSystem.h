@@ -39,6 +39,10 @@ class EventSystem : public Behaviour<EventSystem>, public PointerEventDispatcher
   // Whether a play-area press on this hit lands on the UI: the hit or an ancestor is a
   // play-area surface.
   static bool TakesPlayAreaPresses(GameObject* hit);
+  // Whether a hit is a cover: a graphic stretched over its whole canvas that takes no press
+  // itself or through an ancestor (the dark overlay while an arena loads, a panel's or an
+  // advertisement's backdrop). It hides the world while shown but is nothing to press.
+  static bool IsCover(const RaycastResult& hit);
 
  protected:
   void OnEnable() override;

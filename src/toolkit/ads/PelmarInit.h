@@ -1,5 +1,6 @@
 // Start-up of the second ad provider, which this build does not select: nothing to start, and
-// the banner calls only log.
+// the banner calls only log. Nothing makes one today; it is the slot a build that switches to
+// that provider fills in ImplementationsFactory::CreateSDKinits.
 #pragma once
 
 #include "toolkit/api/IBannerAd.h"

@@ -1,4 +1,6 @@
-// Start-up of the store provider this build does not select: there is nothing to start.
+// Start-up of the store provider this build does not select: there is nothing to start. Nothing
+// makes one today; it is the slot a build that sells through that store fills in
+// ImplementationsFactory::CreateSDKinits, beside KortoSubscription.
 #pragma once
 
 #include "toolkit/api/ISDKInit.h"

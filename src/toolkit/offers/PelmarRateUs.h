@@ -1,4 +1,6 @@
 // The second provider's rate-us prompt, which this build does not select: it does nothing.
+// Nothing makes one today; it is what ImplementationsFactory::CreateRateUsImplementation would
+// return in a build that switches to that provider.
 #pragma once
 
 #include "toolkit/api/IRateUs.h"

@@ -82,28 +82,40 @@ TEST_F(PlayAreaPress, ASessionPlayedWithKeysMatchesItPlayedByTouchFrameForFrame)
   }
 }
 
-TEST_F(PlayAreaPress, NeverPressesAButtonAndBackWithNothingOpenQuitsWithTheStoreSaved) {
+TEST_F(PlayAreaPress,
+       StartsTheGameNeverPressesAButtonAndBackWithNothingOpenQuitsWithTheStoreSaved) {
   const auto dumps = Play(
       R"({"until": "tapToStart", "timeout": 5}
 {"frames": 2}
 {"playArea": "down"}
-{"frames": 2}
+{"frames": 1}
 {"playArea": "up"}
-{"frames": 2}
+{"frames": 1}
 {"dump": "keyOnTapToStart"}
-{"press": "tapToStart"}
+{"seconds": 1.5}
 {"playArea": "down"}
 {"seconds": 3}
 {"dump": "drifting"}
+{"playArea": "up"}
+{"frames": 1}
+{"move": [921, 1020]}
+{"playArea": "down"}
+{"seconds": 1.5}
+{"playArea": "up"}
+{"frames": 1}
+{"dump": "keyOverTheRaceButton"}
 {"back": true}
 {"dump": "afterBack"}
 )",
-      "back.txt");
-  ASSERT_EQ(dumps.size(), 2u) << "the run ends at the back press";
-  EXPECT_TRUE(dumps[0]["ui"]["tapToStart"]["active"].get<bool>()) << "a key is not a tap on it";
+      "back.txt", "", true);
+  ASSERT_EQ(dumps.size(), 3u) << "the run ends at the back press";
+  EXPECT_FALSE(dumps[0]["ui"]["tapToStart"]["active"].get<bool>())
+      << "tap to start is a tap-anywhere screen: a key taps it";
+  EXPECT_EQ(dumps[0]["game"]["drift"]["accelerating"], false) << "that tap only started";
   EXPECT_EQ(dumps[1]["game"]["drift"]["accelerating"], true);
   const double money = dumps[1]["game"]["money"]["real"].get<double>();
   EXPECT_GT(money, dumps[0]["game"]["money"]["real"].get<double>()) << "the held key earned";
+  EXPECT_EQ(dumps[2]["game"]["drag"]["state"], "idle") << "a key never presses a button";
 
   // What the quit saved is what the next start finds.
   const auto reopened = Play(R"({"frames": 1}

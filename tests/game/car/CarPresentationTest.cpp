@@ -279,12 +279,22 @@ TEST(WheelSkid, AFrameWithoutTheDriftFlagEndsTheStripSoTheNextDriftStartsANewOne
   EXPECT_FALSE(Joined(marks, 4));
 }
 
-TEST(WheelSkid, WithoutASkidMarkServiceAWheelLaysNothing) {
+// The wheel finds its service once, when it wakes; once that service is gone it lays nothing,
+// not even into one made later.
+TEST(WheelSkid, AWheelWhoseSkidMarkServiceIsGoneLaysNothing) {
   engine::World world;
+  auto& first = world.CreateGameObject("Skidmarks").AddComponent<engine::Skidmarks>();
   auto& skid = world.CreateGameObject("Wheel").AddComponent<tl::WheelSkid>();
   skid.DriftEnable();
   world.Frame(kFrame);
+  world.Destroy(first.gameObject());
   world.Frame(kFrame);
+  auto& later = world.CreateGameObject("Later").AddComponent<engine::Skidmarks>();
+  for (int i = 1; i <= 3; ++i) {
+    skid.transform().SetPosition({0, 0, static_cast<float>(i)});
+    world.Frame(kFrame);
+  }
+  for (const auto& vertex : later.mesh()->vertices) EXPECT_EQ(vertex.color.a, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/GameProcess.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -88,6 +89,39 @@ TEST(DriftHomeScript, HoldingThroughATripEarnsTheLeaguesIncomeCoinByCoin) {
   EXPECT_TRUE(covers(first, firstCoins)) << first << " s, " << firstCoins << " coins";
   EXPECT_TRUE(covers(second, secondCoins)) << second << " s, " << secondCoins << " coins";
   EXPECT_GE(secondCoins, 2);
+}
+
+// A finger held on the test advertisement (a rewarded one, asked for by the income boost) does
+// not reach the drift car: no revs, no drift, no money while the advertisement is open. Closed,
+// the same finger drives the car again.
+TEST(DriftHomeScript, AFingerOnAnOpenAdvertisementNeverReachesTheCar) {
+  testing_support::TempDir dir;
+  testing_support::SaveFinishedTutorial(dir / "data");
+  testing_support::WriteScript(
+      dir / "script.jsonl",
+      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
+       R"({"press": "x2IncomeButton"})", R"({"until": "adOverlay", "timeout": 3})",
+       R"({"dump": "open"})", R"({"down": [540, 900]})", R"({"seconds": 3})", R"({"dump": "held"})",
+       R"({"up": true})", R"({"frames": 1})", R"({"until": "adOverlayCloseButton", "timeout": 30})",
+       R"({"press": "adOverlayCloseButton"})", R"({"down": [540, 900]})", R"({"seconds": 1})",
+       R"({"dump": "closed"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, nlohmann::json> at;
+  for (auto& snapshot : testing_support::ReadDump(dir / "dump.jsonl")) {
+    at[snapshot["label"]] = snapshot;
+  }
+  const nlohmann::json& held = at["held"];
+  EXPECT_TRUE(held["ui"]["adOverlay"]["active"].get<bool>());
+  EXPECT_EQ(held["game"]["drift"]["accelerating"], false);
+  EXPECT_FLOAT_EQ(held["game"]["drift"]["rpm"].get<float>(), 900);
+  EXPECT_EQ(held["game"]["coinsInFlight"], 0);
+  EXPECT_EQ(held["game"]["money"], at["open"]["game"]["money"]) << "nothing earned under it";
+  EXPECT_EQ(at["closed"]["game"]["drift"]["accelerating"], true);
 }
 
 }  // namespace

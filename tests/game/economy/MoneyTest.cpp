@@ -51,6 +51,17 @@ TEST_F(Wallet, WithoutACoinSpawnerAnAnimatedCreditIsStillPaid) {
   EXPECT_EQ(money.realAmount(), 2);
 }
 
+// The developer cheats pay as any credit does: the real one with its coin.
+TEST_F(Wallet, TheCheatsPayTenThousandWithACoinAndAFewVirtualAtOnce) {
+  money.TestAddMoney();
+  EXPECT_EQ(money.realAmount(), 0);
+  rig.Frames(2 * kFramesPerSecond);
+  EXPECT_EQ(money.realAmount(), 10000);
+  money.TestVirtualAddMoney();
+  EXPECT_GE(money.virtualAmount(), 5);
+  EXPECT_LE(money.virtualAmount(), 30);
+}
+
 TEST_F(Wallet, APlainCreditArrivesAtOnceWithItsFraction) {
   money.Add(MoneyType::Real, 2.7f, false);
   EXPECT_FLOAT_EQ(money.realAmount(), 2.7f);

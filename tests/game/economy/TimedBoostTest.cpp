@@ -116,6 +116,8 @@ TEST_F(TimedBoostTest, UnderTheTireBoostTheLimiterNeverTripsHoweverLongTheFinger
   tl::EngineLimiter& limiter = Get<tl::EngineLimiter>();
   WatchAdvertisement(tire);
   EXPECT_TRUE(Object("infinityBarFill").activeSelf()) << "the bar's infinite look";
+  // Closed first (a press, two frames): a finger on the advertisement does not reach the car.
+  Press("adOverlayCloseButton");
   HoldFinger();
   float highest = 0;
   EXPECT_EQ(FramesUntilOver(tire,
@@ -123,7 +125,7 @@ TEST_F(TimedBoostTest, UnderTheTireBoostTheLimiterNeverTripsHoweverLongTheFinger
                               EXPECT_TRUE(limiter.isReadyToDrift());
                               highest = std::max(highest, limiter.limiterValue());
                             }),
-            600);
+            600 - 2);
   EXPECT_GT(highest, 0) << "the finger was down: the bar filled between the resets";
   EXPECT_FALSE(Object("infinityBarFill").activeSelf());
   // Without the boost the same hold trips the limiter.

@@ -185,3 +185,19 @@ TEST_F(RouletteTest, TheLabelsShowTheMultiplierOfThePreviousStep) {
 }
 
 }  // namespace
+
+// Every button that plays an advertisement carries the same video mark: CLAIM on the win screen
+// and the three boost buttons (the upgrade cards show it on their "FREE" badge).
+TEST_F(EndRaceScreenTest, EveryButtonThatPlaysAnAdvertisementShowsTheVideoMark) {
+  Boot();
+  Press("tapToStart");
+  Seconds(2);
+  for (const char* button : {"maxSpeedButton", "maxTireButton", "x2IncomeButton"}) {
+    const std::string mark = std::string(button) + "AdMark";
+    EXPECT_TRUE(Shown(mark)) << button;
+    EXPECT_EQ(Component<engine::ui::Image>(mark).sprite(), "ad_video") << button;
+  }
+  Get<tl::UiController>().ShowEndRaceScreen(10.25f, 10.5f, 0.25f);
+  EXPECT_TRUE(Shown("rewardButtonAdMark"));
+  EXPECT_EQ(Component<engine::ui::Image>("rewardButtonAdMark").sprite(), "ad_video");
+}

@@ -31,11 +31,17 @@ class LeagueScript : public testing::Test {
     ASSERT_TRUE(store->Commit());
   }
   std::map<std::string, json> Run(const std::string& script) {
-    const auto run =
-        testing_support::RunGame("--script \"" TORQUE_SOURCE_DIR "/tests/game/scripts/" + script +
-                                     "\" --dump \"" + (dir / "dump.jsonl").string() +
-                                     "\" --data-dir \"" + (dir / "data").string() + "\" --seed 1",
-                                 dir.path());
+    return RunFile(TORQUE_SOURCE_DIR "/tests/game/scripts/" + script);
+  }
+  std::map<std::string, json> Run(const std::vector<std::string>& steps) {
+    testing_support::WriteScript(dir / "script.jsonl", steps);
+    return RunFile((dir / "script.jsonl").string());
+  }
+  std::map<std::string, json> RunFile(const std::string& script) {
+    const auto run = testing_support::RunGame(
+        "--script \"" + script + "\" --dump \"" + (dir / "dump.jsonl").string() +
+            "\" --data-dir \"" + (dir / "data").string() + "\" --seed 1",
+        dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::map<std::string, json> at;
     for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl")) at[dump["label"]] = dump;
@@ -85,6 +91,59 @@ TEST_F(LeagueScript, WinningTheGateOpensSilverAndEachLeagueKeepsItsProgress) {
   at = Run("restart.txt");
   EXPECT_EQ(at["start"]["game"]["league"]["name"], "Silver");
   EXPECT_EQ(at["start"]["game"]["drift"]["car"], "ArrowGt");
+}
+
+// The league change darkens the screen frame by frame: the overlay eases to 0.3 alpha over
+// 0.5 s (15 frames), the new car and arena load under it, and it eases back out and hides over
+// another 15. The race is labelled against the new car once it is in. A finger put down during
+// the fade drives nothing while the overlay lies over the track, and drifts once it has gone.
+TEST_F(LeagueScript, ALeagueChangeDarkensTheScreenAndRelabelsTheRaceAgainstTheNewCar) {
+  Save({{"IsNextLeagueOpenRookie", 1}});
+  // No interstitial over the change: the overlay alone lies between the finger and the track.
+  std::filesystem::remove(dir / "data" / "remote_config.json");
+  std::vector<std::string> steps = {R"({"frames": 10})", R"({"press": "tapToStart"})",
+                                    R"({"seconds": 2})", R"({"dump": "rookie"})",
+                                    R"({"press": "nextLeague"})"};
+  constexpr int kFrames = 36;
+  constexpr int kFingerDown = 3;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (frame == kFingerDown) steps.push_back(R"({"down": [540, 900]})");
+    steps.push_back(R"({"dump": "f)" + std::to_string(frame) + R"("})");
+    steps.push_back(R"({"frames": 1})");
+  }
+  auto at = Run(steps);
+  EXPECT_EQ(at["rookie"]["ui"]["raceDifficultyText"]["text"], "CHALLENGE!");
+  const auto alpha = [](float t) { return 0.3f * (1 - (1 - t) * (1 - t)); };  // out-quad
+  int hiddenAt = -1;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    const json& dump = at["f" + std::to_string(frame)];
+    const json& overlay = dump["ui"]["loadEnvironmentImage"];
+    // The press's frame took the first step: this dump is that many steps in.
+    const int step = frame + 1;
+    if (step <= 15) {
+      EXPECT_TRUE(overlay["active"].get<bool>());
+      EXPECT_NEAR(overlay["colour"][3].get<float>(), alpha(step / 15.0f), 1e-4f);
+    } else if (step < 30) {
+      EXPECT_TRUE(overlay["active"].get<bool>());
+      EXPECT_NEAR(overlay["colour"][3].get<float>(), 0.3f - alpha((step - 15) / 15.0f), 1e-4f);
+    } else {
+      EXPECT_FALSE(overlay["active"].get<bool>());
+      if (hiddenAt < 0) hiddenAt = frame;
+    }
+    // The car changes at the darkest frame, and the label with it.
+    const bool silverCar = step >= 15;
+    EXPECT_EQ(dump["game"]["drift"]["car"], silverCar ? "ArrowGt" : "RookieCoupe");
+    if (silverCar) {
+      EXPECT_EQ(dump["ui"]["raceDifficultyText"]["text"], "CHALLENGE!") << "420 against 380";
+    }
+    if (frame >= kFingerDown && overlay["active"].get<bool>()) {
+      EXPECT_EQ(dump["game"]["drift"]["accelerating"], false) << "held under the overlay";
+    }
+  }
+  ASSERT_EQ(hiddenAt, 29);
+  EXPECT_EQ(at["f30"]["game"]["drift"]["accelerating"], true)
+      << "the finger still down drifts from the first frame without the overlay";
 }
 
 // Each boost pays for exactly 600 frames (20 s at 30 fps) and adds a nitro charge; the

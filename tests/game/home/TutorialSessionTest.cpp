@@ -102,14 +102,26 @@ TEST(TutorialSession, TheFirstLeagueChangeShowsItsThreeWindowsInTurn) {
   }
   save["IsNextLeagueOpenRookie"] = 1;
   testing_support::SaveInts(dir / "data", save);
-  testing_support::WriteScript(
-      dir / "script.jsonl",
-      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
-       R"({"press": "nextLeague"})", R"({"until": "dialogWindow", "timeout": 5})",
-       R"({"dump": "first"})", R"({"press": "Tutorial"})", R"({"dump": "second"})",
-       R"({"press": "Tutorial"})", R"({"dump": "third"})", R"({"press": "Tutorial"})",
-       R"({"seconds": 3})", R"({"press": "previousLeague"})", R"({"seconds": 3})",
-       R"({"press": "nextLeague"})", R"({"seconds": 3})", R"({"dump": "again"})"});
+  testing_support::WriteScript(dir / "script.jsonl", {R"({"frames": 10})",
+                                                      R"({"press": "tapToStart"})",
+                                                      R"({"seconds": 2})",
+                                                      R"({"press": "nextLeague"})",
+                                                      R"({"until": "dialogWindow", "timeout": 5})",
+                                                      R"({"dump": "first"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"dump": "second"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"dump": "third"})",
+                                                      R"({"seconds": 0.5})",
+                                                      R"({"press": "Tutorial"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"press": "previousLeague"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"press": "nextLeague"})",
+                                                      R"({"seconds": 3})",
+                                                      R"({"dump": "again"})"});
   const auto run =
       testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
                                    (dir / "dump.jsonl").string() + "\" --data-dir \"" +
@@ -124,4 +136,41 @@ TEST(TutorialSession, TheFirstLeagueChangeShowsItsThreeWindowsInTurn) {
   EXPECT_EQ(at["third"]["game"]["tutorial"]["window"], "EnableWindowAfterChangeLeague3");
   EXPECT_EQ(at["again"]["game"]["league"]["name"], "Silver");
   EXPECT_EQ(at["again"]["game"]["tutorial"]["window"], "");
+}
+
+// The game started again after the first loss, with money saved: that money is not new, so
+// "You've got some money saved up!" waits for the first money the player earns now.
+TEST(TutorialSession, MoneySavedBeforeARestartIsNotPraisedAsNew) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  {
+    std::vector<std::string> reports;
+    auto store = engine::Preferences::Open(testing_support::StoreFile(dir / "data"), reports);
+    for (const char* flag :
+         {tl::TutorialFlags::HandAfterFirstStartGame, tl::TutorialFlags::BeforeFirstStart,
+          tl::TutorialFlags::AfterFirstStart, tl::TutorialFlags::BeforeFirstGearChange,
+          tl::TutorialFlags::BeforeGearChange, tl::TutorialFlags::FirstLose}) {
+      store->SetInt(flag, 1);
+    }
+    store->SetFloat("money", 120);
+    ASSERT_TRUE(store->Commit());
+  }
+  testing_support::WriteScript(
+      dir / "script.jsonl",
+      {R"({"frames": 10})", R"({"dump": "start"})", R"({"press": "tapToStart"})",
+       R"({"seconds": 1.5})", R"({"dump": "home"})", R"({"down": [540, 900]})",
+       R"({"until": "game.tutorial.window == \"EnableWindowAfterEarnFirstMoney\"", "timeout": 10})",
+       R"({"dump": "earned"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, json> at;
+  for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl")) at[dump["label"]] = dump;
+  EXPECT_EQ(at["start"]["game"]["tutorial"]["window"], "");
+  EXPECT_TRUE(at["start"]["ui"]["tapToStart"]["active"].get<bool>());
+  EXPECT_EQ(at["home"]["game"]["tutorial"]["window"], "");
+  EXPECT_GT(at["earned"]["game"]["money"]["real"].get<float>(), 120) << "praised once earned";
 }

@@ -39,7 +39,12 @@ class TutorialTest : public race_test::RaceGame {
         .enemyCarModels.front()
         ->carInfo->carStats->maxTorque;
   }
-  void TapOverlay() { Press("Tutorial"); }
+  // A player's tap on the overlay once its window has been read: a window ignores taps for its
+  // first half second.
+  void TapOverlay() {
+    if (Shown("dialogWindow")) Seconds(tl::TutorialControlService::kWindowReadSeconds);
+    Press("Tutorial");
+  }
 };
 
 TEST_F(TutorialTest, TheFirstLossScriptsTheOpponentAndEachWindowOfAChainShowsOnce) {
@@ -226,8 +231,37 @@ TEST_F(TutorialTest, ATapElsewhereWhileAWindowIsOpenOnlyClosesIt) {
   EXPECT_NE(tl::FindPressTarget(world(), "PowerUpgrade.upgradeButton").problem.find("covered"),
             std::string::npos);
   // Canvas space runs up from the bottom, the automation's canvas units down from the top.
-  PointerDownUp(tl::CanvasToScreen(world(), {button.x, 1920 - button.y}));
-  EXPECT_FALSE(Shown("dialogWindow"));
+  const glm::vec2 onButton = tl::CanvasToScreen(world(), {button.x, 1920 - button.y});
+  // Taps still being made as the window opens leave it up: it takes taps after half a second.
+  Frames(static_cast<int>(tl::TutorialControlService::kWindowReadSeconds * 30) - 3);
+  PointerDownUp(onButton);
+  EXPECT_TRUE(Shown("dialogWindow")) << "13 frames after it opened";
+  PointerDownUp(onButton);
+  EXPECT_FALSE(Shown("dialogWindow")) << "15 frames after it opened";
   EXPECT_EQ(Component<engine::ui::Text>("PowerUpgrade.level").text(), level);
   EXPECT_FLOAT_EQ(tl::Money::Instance->realAmount(), 1000);
+}
+
+TEST_F(TutorialTest, TheFirstWinsWindowsOpenClearOfTheEndScreensButtons) {
+  Boot();
+  Seconds(2);
+  Get<tl::UiController>().ShowEndRaceScreen(10.25f, 10.5f, 0.25f);
+  // Canvas space runs up from the bottom: a corner's y is its height.
+  const auto bottomOf = [&](const std::string& name) {
+    return Component<engine::ui::RectTransform>(name).GetWorldCorners()[0].y;
+  };
+  const auto topOf = [&](const std::string& name) {
+    return Component<engine::ui::RectTransform>(name).GetWorldCorners()[1].y;
+  };
+  for (const char* step : {"EnableWindowAfterWin", "EnableWindowAfterWinAboutNextRace"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(Shown("dialogWindow"));
+    for (const char* button : {"rewardButton", "noThanksButton", "roulette"}) {
+      EXPECT_GE(bottomOf("dialogWindow"), topOf(button)) << button;
+    }
+    TapOverlay();
+  }
+  // The next window stands at the foot of the screen again.
+  tutorial().EnableWindowAfterBuyFirstTuning();
+  EXPECT_FLOAT_EQ(bottomOf("dialogWindow"), 0);
 }

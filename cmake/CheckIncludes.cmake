@@ -1,0 +1,48 @@
+# The include test: reads every quoted include of every file under src/ and fails on one that
+# points up the layer order, naming the file, the line and the layers the folder may include.
+# Run as: cmake -DSOURCE_DIR=... -DLAYERS=.../layers.txt -P CheckIncludes.cmake
+# Files directly in src/ are the programs, above every layer.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${LAYERS}" lines)
+set(known "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^([a-z]+): (.*)$" _ "${line}")
+  set(layer ${CMAKE_MATCH_1})
+  string(REPLACE " " ";" allowed_${layer} "${CMAKE_MATCH_2}")
+  list(APPEND known ${layer})
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(faults 0)
+set(checked 0)
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^([^/]+)/" _ "${file}")
+  set(layer "${CMAKE_MATCH_1}")
+  if(layer STREQUAL "")
+    continue()  # a program
+  endif()
+  if(NOT layer IN_LIST known)
+    message(SEND_ERROR "src/${file}: the folder ${layer}/ is in no layer of cmake/Layers.cmake")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(include IN LISTS includes)
+    string(REGEX MATCH "\"([^\"/]+)/[^\"]*\"" _ "${include}")
+    set(target "${CMAKE_MATCH_1}")
+    if(target STREQUAL "" OR NOT target IN_LIST known)
+      continue()  # beside the file, or a library's own header
+    endif()
+    math(EXPR checked "${checked} + 1")
+    if(NOT target IN_LIST allowed_${layer})
+      list(JOIN allowed_${layer} ", " may)
+      message(SEND_ERROR "src/${file}: ${include} points up the layer order (${layer}/ may include ${may})")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) against the layer order")
+endif()
+message(STATUS "${checked} includes between and within the layers, all down the order")
