@@ -64,6 +64,7 @@ class BenchGame {
   }
 
   engine::World& world() { return game_->world(); }
+  tl::Game& game() { return *game_; }
   void Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) game_->Frame(tl::Game::kHeadlessFrameSeconds);
   }

@@ -26,7 +26,12 @@ endforeach()
 add_custom_target(torque_icons ALL DEPENDS ${torque_icon_outputs})
 
 install(TARGETS torqueloop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torqueloop/content)
+# Only what the game reads: the art sources became the sprites in art/, the notes are for
+# authors, and the plain key list, the source of the encrypted SdkKeys.txt, never ships.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torqueloop/content
+        PATTERN "*.svg" EXCLUDE
+        PATTERN "*.md" EXCLUDE
+        PATTERN "*.plain.json" EXCLUDE)
 install(DIRECTORY ${TORQUE_ART_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torqueloop/art
         FILES_MATCHING PATTERN "*.png")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/torqueloop.desktop

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "boot/DataFolderLock.h"
 #include "boot/Game.h"
 #include "boot/ScriptRunner.h"
 #include "economy/ProgressTransfer.h"
@@ -23,7 +24,7 @@ struct CommandLine {
   bool headless = false;
   std::string script;
   std::string dump;
-  std::string dataDir;
+  std::optional<std::string> dataDir;
   std::string contentDir;
   std::string remoteConfig;
   std::string seed;
@@ -35,7 +36,8 @@ struct CommandLine {
 
 // Runs the game until the player quits, the screenshot is taken, the frame budget of a headless
 // run is spent or the script ends.
-int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
+int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args,
+        const std::optional<std::vector<tl::ScriptRunner::Line>>& script) {
   engine::World& world = game.world();
   const bool fixedSteps = args.headless || !args.script.empty();
   double delta = tl::Game::kHeadlessFrameSeconds;
@@ -59,7 +61,7 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
   }
   game.Start();
   int result = 0;
-  if (!args.script.empty()) {
+  if (script) {
     std::optional<std::filesystem::path> dump;
     if (!args.dump.empty()) dump = args.dump;
     auto screenshot = [&](const std::string& pngPath) {
@@ -68,7 +70,7 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
       frontEnd.Present();
       return saved;
     };
-    result = tl::ScriptRunner(game, args.script, dump, step, screenshot).Run();
+    result = tl::ScriptRunner(game, args.script, *script, dump, step, screenshot).Run();
   } else if (args.headless) {
     for (long long i = 0; i < args.frames && step(); ++i) {
     }
@@ -79,6 +81,7 @@ int Run(tl::Game& game, platform::FrontEnd& frontEnd, const CommandLine& args) {
     }
   }
   game.Quit();
+  if (frontEnd.screenshotFailed()) return 1;
   return result;
 }
 
@@ -117,6 +120,13 @@ std::vector<std::string> LeagueNames(const std::filesystem::path& contentDir) {
 
 // --export-save and --import-save: the save code in a file, for moving progress by hand.
 int TransferSave(const CommandLine& args, const std::filesystem::path& dataDir) {
+  // A game playing on the folder would write its own copy of the progress over an import.
+  const tl::DataFolderLock lock(dataDir);
+  if (lock.IsHeldElsewhere()) {
+    std::cerr << "torqueloop: " << dataDir.string()
+              << ": the game is running on this data folder; close it first\n";
+    return 1;
+  }
   std::vector<std::string> reports;
   auto store = engine::Preferences::Open(dataDir / "prefs.sqlite", reports);
   for (const std::string& report : reports) std::cerr << "torqueloop: " << report << "\n";
@@ -189,6 +199,21 @@ int main(int argc, char** argv) {
       ->excludes(exportSave);
   CLI11_PARSE(app, argc, argv);
 
+  if (args.dataDir && args.dataDir->empty()) {
+    std::cerr << "torqueloop: --data-dir needs a folder; it was given an empty name\n";
+    return 1;
+  }
+  // A broken line is found before the game starts, not after the steps above it have played.
+  std::optional<std::vector<tl::ScriptRunner::Line>> script;
+  if (!args.script.empty()) {
+    try {
+      script = tl::ScriptRunner::Read(args.script);
+    } catch (const tl::ScriptError& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
+  }
+
   std::string locateError;
   const auto installed =
       platform::DataPaths::Locate(platform::DataPaths::RunningExecutable(), &locateError);
@@ -201,14 +226,12 @@ int main(int argc, char** argv) {
   }
 
   try {
-    if (!args.exportSave.empty() || !args.importSave.empty()) {
-      return TransferSave(
-          args, args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir));
-    }
+    const std::filesystem::path dataDir =
+        args.dataDir ? std::filesystem::path(*args.dataDir) : tl::DefaultDataDir();
+    if (!args.exportSave.empty() || !args.importSave.empty()) return TransferSave(args, dataDir);
     tl::GameOptions options;
     options.contentDir = args.contentDir;
-    options.dataDir =
-        args.dataDir.empty() ? tl::DefaultDataDir() : std::filesystem::path(args.dataDir);
+    options.dataDir = dataDir;
     if (!args.seed.empty()) options.seed = ParseSeed(args.seed);
     if (!args.remoteConfig.empty()) options.remoteConfig = args.remoteConfig;
     options.headless = args.headless;
@@ -216,7 +239,7 @@ int main(int argc, char** argv) {
 
     if (args.headless) {
       platform::HeadlessFrontEnd frontEnd;
-      return Run(game, frontEnd, args);
+      return Run(game, frontEnd, args, script);
     }
     platform::WindowFrontEnd::Options windowOptions;
     if (!installed) {
@@ -230,7 +253,7 @@ int main(int argc, char** argv) {
       std::cerr << "torqueloop: cannot open the window: " << error << "\n";
       return 1;
     }
-    return Run(game, *frontEnd, args);
+    return Run(game, *frontEnd, args, script);
   } catch (const engine::ContentError& e) {
     std::cerr << "torqueloop: broken content: " << e.what() << "\n";
     return 1;

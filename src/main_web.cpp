@@ -7,7 +7,8 @@
 //      frames come late (ResolutionGovernor, web/sharpness.js)
 //  [x] sound through Web Audio, started by SDL on the first touch
 //  [x] the saved progress copied to IndexedDB soon after every frame that committed
-//      (web/storage.js)
+//      (web/storage.js); one tab saves, a later one plays without saving, and both that and a
+//      failing IndexedDB are shown on screen
 //  [x] the page's clipboard, with a text field to copy from or paste into (web/clipboard.js)
 //  [x] errors shown on the page, since there is no terminal
 //  [x] the snapshot and press targets of the automation interface, for the browser tests
@@ -74,6 +75,8 @@ struct WebGame {
 WebGame* web = nullptr;
 
 EM_JS(void, QueueSave, (), { Module.torqueStorage.saveSoon(); });
+EM_JS(bool, IsOpenInAnotherTab, (), { return Module.torqueStorage.openElsewhere(); });
+EM_JS(bool, IsStorageFailing, (), { return Module.torqueStorage.failing(); });
 EM_JS(void, SetSharpness, (double share), { Module.torqueSetSharpness(share); });
 EM_JS(void, ShowFailure, (const char* message), { Module.torqueFail(UTF8ToString(message)); });
 
@@ -88,6 +91,7 @@ EM_BOOL OnAnimationFrame(double nowMs, void*) {
       SetSharpness(web->drawnScale);
     }
     web->frontEnd->PumpEvents(web->game->world());
+    web->game->preferences().SetMirrorFailing(IsStorageFailing());
     web->game->Frame(*delta);
     web->frontEnd->Draw(web->game->world());
     web->frontEnd->Present();
@@ -141,6 +145,7 @@ int main() {
     options.contentDir = "/content";
     options.dataDir = "/save";
     options.headless = false;
+    options.openElsewhere = IsOpenInAnotherTab();
     auto game = std::make_unique<tl::Game>(options);
 
     platform::WindowFrontEnd::Options windowOptions;

@@ -1,5 +1,5 @@
 // The clipboard of the page, for moving progress (the settings panel's "Move progress"). A copy
-// goes through the browser's clipboard API and also shows the code in a text field at the top of
+// goes through the browser's clipboard API and also shows the code in a text field at the foot of
 // the page, selected, so that where the browser refuses the clipboard (an insecure page, a
 // denied permission) the player copies it by hand. A load reads what the player pasted into that
 // field: the first press shows it empty, the next one reads it.
@@ -10,7 +10,7 @@ Module.torqueClipboard = (function () {
     if (box) return;
     box = document.createElement('div');
     box.id = 'savecode';
-    box.style.cssText = 'position:fixed;left:50%;top:8px;transform:translateX(-50%);z-index:10;' +
+    box.style.cssText = 'position:fixed;left:50%;bottom:8px;transform:translateX(-50%);z-index:10;' +
       'width:min(94vw,520px);background:#1c2540;border:3px solid #ffb53d;border-radius:14px;' +
       'padding:10px;box-sizing:border-box;display:none;user-select:text;-webkit-user-select:text';
     caption = document.createElement('div');

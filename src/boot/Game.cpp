@@ -32,9 +32,13 @@ std::filesystem::path DefaultDataDir() {
 
 Game::Game(GameOptions options)
     : _options(std::move(options)),
+      _folderLock(_options.dataDir),
       _content(_options.contentDir),
       _prefabs(_content, engine::ComponentRegistry::Global()) {
-  _preferences = engine::Preferences::Open(_options.dataDir / "prefs.sqlite", _startupReports);
+  const std::filesystem::path store = _options.dataDir / "prefs.sqlite";
+  _preferences = _options.openElsewhere || _folderLock.IsHeldElsewhere()
+                     ? engine::Preferences::OpenWithoutSaving(store, _startupReports)
+                     : engine::Preferences::Open(store, _startupReports);
   for (const std::string& report : _startupReports) engine::Debug::LogWarning(report);
   engine::PlayerPrefs::Use(_preferences.get());
   if (_options.seed) engine::Random::InitState(*_options.seed);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/DataFolderLock.h"
 #include "engine/ContentLoader.h"
 #include "engine/Prefab.h"
 #include "engine/Preferences.h"
@@ -28,6 +29,9 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> remoteConfig;
   bool headless = true;
+  // Another game has this progress open where the data folder's lock cannot see it (another
+  // browser tab): play on it without saving.
+  bool openElsewhere = false;
 };
 
 class Game {
@@ -60,6 +64,7 @@ class Game {
 
   GameOptions _options;
   std::vector<std::string> _startupReports;
+  DataFolderLock _folderLock;
   std::unique_ptr<engine::Preferences> _preferences;
   engine::ContentLoader _content;
   engine::PrefabLoader _prefabs;

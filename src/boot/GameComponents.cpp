@@ -3,6 +3,7 @@
 #include "boot/FpsLimiter.h"
 #include "boot/GameServices.h"
 #include "boot/Preloader.h"
+#include "boot/SaveNotice.h"
 #include "boot/SceneBootstrapper.h"
 #include "boot/UiComponents.h"
 #include "car/CarEffectHolder.h"
@@ -44,7 +45,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
                         Helpers::FxManagment::FXManager, Roulette, OverlapCloseTuningImage,
                         AnimationButton, ContentClamper, Tuning, VibroService, SoundSwitcher,
                         VibroSwitcher, SpeedUnitSwitcher, MoveProgressPanel, SceneBootstrapper,
-                        FpsLimiter, MyNamespace::Preloader>();
+                        FpsLimiter, MyNamespace::Preloader, SaveNotice>();
 }
 
 }  // namespace tl

@@ -31,28 +31,41 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Game& game, std::filesystem::path script,
+std::vector<ScriptRunner::Line> ScriptRunner::Read(const std::filesystem::path& script) {
+  const std::string name = script.string();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(script, error)) {
+    throw ScriptError(
+        name + ": cannot run the script: " +
+        (std::filesystem::exists(script, error) ? "it is not a file" : "no such file"));
+  }
+  std::ifstream in(script);
+  if (!in) throw ScriptError(name + ": cannot open the script");
+  std::vector<Line> lines;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    try {
+      lines.push_back({number, ScriptStep::Parse(text)});
+    } catch (const ScriptStepError& e) {
+      throw ScriptError(name + ":" + std::to_string(number) + ": " + e.what());
+    }
+  }
+  if (in.bad()) throw ScriptError(name + ": cannot read the script");
+  return lines;
+}
+
+ScriptRunner::ScriptRunner(Game& game, std::filesystem::path script, std::vector<Line> lines,
                            std::optional<std::filesystem::path> dump, FrameStep step,
                            Screenshot screenshot)
     : _game(game),
       _step(std::move(step)),
       _screenshot(std::move(screenshot)),
       _script(std::move(script)),
+      _lines(std::move(lines)),
       _dumpPath(std::move(dump)) {}
 
 int ScriptRunner::Run() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(_script, error)) {
-    std::cerr << _script.string() << ": cannot run the script: "
-              << (std::filesystem::exists(_script, error) ? "it is not a file" : "no such file")
-              << "\n";
-    return 1;
-  }
-  std::ifstream in(_script);
-  if (!in) {
-    std::cerr << _script.string() << ": cannot open the script\n";
-    return 1;
-  }
   if (_dumpPath) {
     _dump.open(*_dumpPath, std::ios::trunc);
     if (!_dump) {
@@ -60,15 +73,11 @@ int ScriptRunner::Run() {
       return 1;
     }
   }
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+  for (const Line& line : _lines) {
     try {
-      RunStep(ScriptStep::Parse(line));
+      RunStep(line.step);
     } catch (const ScriptStepError& e) {
-      std::cerr << _script.string() << ":" << lineNumber << ": " << e.what() << "\n";
+      std::cerr << _script.string() << ":" << line.number << ": " << e.what() << "\n";
       return 1;
     } catch (const EndedEarly&) {
       return 0;
@@ -119,7 +128,8 @@ void ScriptRunner::RunStep(const ScriptStep& step) {
     case ScriptStep::Kind::Dump:
       if (!_dump.is_open()) throw ScriptStepError("\"dump\" needs --dump FILE");
       _dump << TakeSnapshot(_game, step.text).dump() << "\n";
-      _dump.flush();
+      // A dump that did not reach its file would pass a check that never saw it.
+      if (!_dump.flush()) throw ScriptStepError(_dumpPath->string() + ": cannot write the dump");
       break;
     case ScriptStep::Kind::Screenshot:
       if (!_screenshot(step.text))
@@ -157,8 +167,7 @@ void ScriptRunner::Press(const std::vector<std::string>& names) {
 
 bool ScriptRunner::Holds(const ScriptStep& step) {
   if (step.kind == ScriptStep::Kind::UntilObject) return _game.world().Find(step.text) != nullptr;
-  const nlohmann::json snapshot = TakeSnapshot(_game, "until");
-  const nlohmann::json* actual = FindSnapshotValue(snapshot, step.text);
+  const std::optional<nlohmann::json> actual = SnapshotValue(_game, step.text);
   return actual && Compare(*actual, step.comparison, step.value);
 }
 

@@ -131,6 +131,17 @@ ScriptStep ScriptStep::Parse(std::string_view line) {
     Fail("not JSON: " + message);
   }
   if (!step.is_object() || step.empty()) Fail("a step is a JSON object");
+  // Only one of them would run, silently: a step does one thing.
+  static constexpr std::array<std::string_view, 12> kActions = {
+      "frames", "seconds", "down",  "move", "up",         "playArea",
+      "back",   "press",   "until", "dump", "screenshot", "paste"};
+  std::string actions;
+  for (const std::string_view action : kActions) {
+    if (step.contains(action)) actions += (actions.empty() ? "" : " and ") + Quoted(action);
+  }
+  if (actions.find(" and ") != std::string::npos) {
+    Fail("a step does one thing, this one asks for " + actions);
+  }
   ScriptStep parsed;
   if (step.contains("frames")) {
     parsed.kind = Kind::Frames;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace tl {
@@ -10,6 +11,11 @@ namespace tl {
 class Game;
 
 nlohmann::json TakeSnapshot(Game& game, const std::string& label);
+
+// The value at `path` in the snapshot TakeSnapshot would take now (nothing when the path leads
+// nowhere), building only the part the path leads into: the UI elements of the name it names,
+// the game's numbers or the preferences. An "until" step asks this every frame.
+std::optional<nlohmann::json> SnapshotValue(Game& game, const std::string& path);
 
 // The value at a dotted path ("game.drag.player.rpm", "ui.allLevelsText.2.text"); keys that
 // themselves contain dots are matched whole. Null when the path leads nowhere.

@@ -41,26 +41,41 @@ bool IsInside(const engine::GameObject& object, const engine::GameObject& ancest
   return false;
 }
 
+nlohmann::json Element(engine::GameObject& object) {
+  nlohmann::json e;
+  e["active"] = object.activeInHierarchy();
+  const auto* rect = object.GetComponent<ui::RectTransform>();
+  e["anchoredPosition"] = Vec(rect->anchoredPosition());
+  if (const auto* text = object.GetComponent<ui::Text>()) e["text"] = text->text();
+  if (const auto* image = object.GetComponent<ui::Image>()) e["fill"] = image->fillAmount();
+  if (const auto* graphic = object.GetComponent<ui::Graphic>()) {
+    const glm::vec4 c = graphic->color();
+    e["colour"] = {c.r, c.g, c.b, c.a};
+  }
+  if (const auto* selectable = object.GetComponent<ui::Selectable>()) {
+    e["interactable"] = selectable->interactable();
+  }
+  return e;
+}
+
 }  // namespace
 
 nlohmann::json SnapshotUi(engine::World& world) {
   nlohmann::json elements = nlohmann::json::object();
   ForEachElement(world, [&](engine::GameObject& object) {
-    if (elements.contains(object.name())) return;  // the first of a name is the one scripts see
-    nlohmann::json e;
-    e["active"] = object.activeInHierarchy();
-    const auto* rect = object.GetComponent<ui::RectTransform>();
-    e["anchoredPosition"] = Vec(rect->anchoredPosition());
-    if (const auto* text = object.GetComponent<ui::Text>()) e["text"] = text->text();
-    if (const auto* image = object.GetComponent<ui::Image>()) e["fill"] = image->fillAmount();
-    if (const auto* graphic = object.GetComponent<ui::Graphic>()) {
-      const glm::vec4 c = graphic->color();
-      e["colour"] = {c.r, c.g, c.b, c.a};
-    }
-    if (const auto* selectable = object.GetComponent<ui::Selectable>()) {
-      e["interactable"] = selectable->interactable();
-    }
-    elements[object.name()] = std::move(e);
+    // The first of a name is the one scripts see.
+    if (!elements.contains(object.name())) elements[object.name()] = Element(object);
+  });
+  return elements;
+}
+
+nlohmann::json SnapshotUi(engine::World& world, const std::string& path) {
+  nlohmann::json elements = nlohmann::json::object();
+  ForEachElement(world, [&](engine::GameObject& object) {
+    const std::string& name = object.name();
+    const bool reaches =
+        path.starts_with(name) && (path.size() == name.size() || path[name.size()] == '.');
+    if (reaches && !elements.contains(name)) elements[name] = Element(object);
   });
   return elements;
 }

@@ -15,6 +15,9 @@ class World;
 namespace tl {
 
 nlohmann::json SnapshotUi(engine::World& world);
+// The part of SnapshotUi that a path into it ("allLevelsText.2.text") can reach: the elements
+// whose name is the path or runs up to one of its dots.
+nlohmann::json SnapshotUi(engine::World& world, const std::string& path);
 
 struct PressTarget {
   glm::vec2 screenPosition{0};

@@ -17,6 +17,7 @@ namespace tl {
 
 CoinsSpawner::CoinsSpawner(const CoinsSpawner& other)
     : engine::Behaviour<CoinsSpawner>(other),
+      SnapshotSource(other),
       driftCarController(other.driftCarController),
       coinStartPosition(other.coinStartPosition),
       canvas(other.canvas) {}
@@ -56,9 +57,16 @@ void CoinsSpawner::OnGetCoin(int amount) {
   _money->Blink();
 }
 
+// Coins fly as children of the canvas itself (Spawn places them there), so its own children are
+// all there is to count: a script waiting on the count asks every frame, and searching the whole
+// UI below the canvas cost more than the frame itself.
 int CoinsSpawner::CoinsInFlight() const {
-  return canvas ? static_cast<int>(canvas->gameObject().GetComponentsInChildren<Coin>(true).size())
-                : 0;
+  if (!canvas) return 0;
+  int coins = 0;
+  for (const auto& child : canvas->gameObject().children()) {
+    if (child->GetComponent<Coin>()) ++coins;
+  }
+  return coins;
 }
 
 void CoinsSpawner::WriteSnapshot(nlohmann::json& game) const {

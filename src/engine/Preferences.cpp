@@ -2,16 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
 #include "engine/Debug.h"
 #include "engine/FloatText.h"
+#include "engine/StorePageScan.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,6 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// How often a store that fails to open is opened again before it is called damaged or
+// unwritable, and the pause before the first retry (it grows with each).
+constexpr int kOpenAttempts = 4;
+constexpr std::chrono::milliseconds kOpenRetryPause{25};
 
 // A problem found while opening. Unreadable problems belong to the file (it is moved aside);
 // the others belong to the environment (the file is left alone).
@@ -205,51 +212,57 @@ Preferences::~Preferences() {
 // finite float or UTF-8 text is left out of memory and listed as damaged.
 void Preferences::LoadRows(std::vector<DamagedRow>& damaged) {
   Statement rows(db_, "SELECT key, value FROM prefs");
-  while (rows.Step()) {
-    sqlite3_stmt* row = rows.Get();
-    std::string key = rows.Text(0);
-    const auto damage = [&](const std::string& problem) {
-      DamagedRow bad;
-      bad.key.reset(sqlite3_value_dup(sqlite3_column_value(row, 0)));
-      bad.problem = problem;
-      damaged.push_back(std::move(bad));
-    };
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !IsUtf8(key)) {
-      damage("a key that is not text");
-      continue;
+  while (rows.Step()) ReadRow(rows.Get(), values_, damaged);
+}
+
+void Preferences::ReadRow(sqlite3_stmt* row, KeyMap<Value>& values,
+                          std::vector<DamagedRow>& damaged) {
+  const auto text = [row](int column) {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return chars ? std::string(chars, sqlite3_column_bytes(row, column)) : std::string();
+  };
+  std::string key = text(0);
+  const auto damage = [&](const std::string& problem) {
+    DamagedRow bad;
+    bad.key.reset(sqlite3_value_dup(sqlite3_column_value(row, 0)));
+    bad.problem = problem;
+    damaged.push_back(std::move(bad));
+  };
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !IsUtf8(key)) {
+    damage("a key that is not text");
+    return;
+  }
+  const std::string named = "key \"" + key + "\" holds ";
+  switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        damage(named + std::to_string(value) + ", outside the int range");
+      } else {
+        values.emplace(std::move(key), static_cast<int>(value));
+      }
+      break;
     }
-    const std::string named = "key \"" + key + "\" holds ";
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-          damage(named + std::to_string(value) + ", outside the int range");
-        } else {
-          values_.emplace(std::move(key), static_cast<int>(value));
-        }
-        break;
+    case SQLITE_FLOAT: {
+      const double value = sqlite3_column_double(row, 1);
+      if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        damage(named + text(1) + ", which is not a finite float");
+      } else {
+        values.emplace(std::move(key), static_cast<float>(value));
       }
-      case SQLITE_FLOAT: {
-        const double value = sqlite3_column_double(row, 1);
-        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-          damage(named + rows.Text(1) + ", which is not a finite float");
-        } else {
-          values_.emplace(std::move(key), static_cast<float>(value));
-        }
-        break;
-      }
-      case SQLITE_TEXT: {
-        std::string text = rows.Text(1);
-        if (!IsUtf8(text)) {
-          damage(named + "text that is not UTF-8");
-        } else {
-          values_.emplace(std::move(key), std::move(text));
-        }
-        break;
-      }
-      default:
-        damage(named + "a value that is neither int, float nor text");
+      break;
     }
+    case SQLITE_TEXT: {
+      std::string value = text(1);
+      if (!IsUtf8(value)) {
+        damage(named + "text that is not UTF-8");
+      } else {
+        values.emplace(std::move(key), std::move(value));
+      }
+      break;
+    }
+    default:
+      damage(named + "a value that is neither int, float nor text");
   }
 }
 
@@ -288,6 +301,82 @@ Preferences::OpenResult Preferences::TryOpen(const fs::path& file,
     return {nullptr, error.what(), error.isUnreadable};
   }
   return {std::move(store), "", false};
+}
+
+Preferences::OpenResult Preferences::TryOpenAgain(const fs::path& file,
+                                                  std::vector<DamagedRow>& damaged) {
+  OpenResult result = TryOpen(file, damaged);
+  for (int attempt = 1; !result.store && attempt < kOpenAttempts; ++attempt) {
+    // A read that came back short or a write the disk refused once: the kernel's next answer
+    // may be whole. Each attempt closes the file and opens it afresh, checking it again.
+    std::this_thread::sleep_for(kOpenRetryPause * attempt);
+    damaged.clear();
+    result = TryOpen(file, damaged);
+  }
+  return result;
+}
+
+int Preferences::Recover(const fs::path& aside) {
+  KeyMap<Value> found;
+  std::vector<DamagedRow> unusable;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((UriFile(aside) + "?mode=ro").c_str(), &db,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    // A damaged page ends a scan: reading from both ends reaches the rows on either side of it.
+    for (const char* sql : {"SELECT key, value FROM prefs ORDER BY key",
+                            "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+      sqlite3_stmt* rows = nullptr;
+      if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) ReadRow(rows, found, unusable);
+      }
+      sqlite3_finalize(rows);
+    }
+  }
+  sqlite3_close_v2(db);
+  // Where SQLite cannot go on (a truncated file, a damaged page above the rows), the rows are
+  // read from the pages themselves, and checked as any row is by passing through a table.
+  const std::vector<StorePageScan::Row> scanned = StorePageScan::Rows(aside);
+  sqlite3* scratch = nullptr;
+  if (!scanned.empty() && sqlite3_open(":memory:", &scratch) == SQLITE_OK &&
+      sqlite3_exec(scratch, "CREATE TABLE rows (key, value)", nullptr, nullptr, nullptr) ==
+          SQLITE_OK) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(scratch, "INSERT INTO rows VALUES (?1, ?2)", -1, &insert, nullptr);
+    for (const StorePageScan::Row& row : scanned) {
+      int column = 1;
+      for (const StorePageScan::Column* part : {&row.key, &row.value}) {
+        std::visit(
+            [&](const auto& value) {
+              using T = std::decay_t<decltype(value)>;
+              if constexpr (std::is_same_v<T, std::int64_t>) {
+                sqlite3_bind_int64(insert, column, value);
+              } else if constexpr (std::is_same_v<T, double>) {
+                sqlite3_bind_double(insert, column, value);
+              } else if constexpr (std::is_same_v<T, std::string>) {
+                sqlite3_bind_text(insert, column, value.data(), static_cast<int>(value.size()),
+                                  SQLITE_TRANSIENT);
+              } else {
+                sqlite3_bind_null(insert, column);
+              }
+            },
+            *part);
+        ++column;
+      }
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    KeyMap<Value> fromPages;
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(scratch, "SELECT key, value FROM rows", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) ReadRow(rows, fromPages, unusable);
+    sqlite3_finalize(rows);
+    // What SQLite read holds the store's last word on a key; a page may be an older copy.
+    for (auto& [key, value] : fromPages) found.emplace(key, std::move(value));
+  }
+  sqlite3_close(scratch);
+  for (auto& [key, value] : found) Set(key, std::move(value));
+  return static_cast<int>(found.size());
 }
 
 std::unique_ptr<Preferences> Preferences::ReadOnly(const fs::path& file,
@@ -395,7 +484,7 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
     return OpenInMemory(file);
   }
   std::vector<DamagedRow> damaged;
-  OpenResult first = TryOpen(file, damaged);
+  OpenResult first = TryOpenAgain(file, damaged);
   if (first.store) {
     if (!damaged.empty()) first.store->PutDamagedRowsAside(damaged, reports);
     return std::move(first.store);
@@ -428,9 +517,32 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& file,
                       ", but a fresh store cannot be started (" + fresh.problem + ")" + kNoSave);
     return OpenInMemory(file);
   }
+  const int recovered = fresh.store->Recover(aside);
+  const bool saved = fresh.store->Commit();
   reports.push_back(name + ": unreadable (" + first.problem + "); moved it to " + aside.string() +
-                    " and started a fresh store");
+                    " and started a fresh store with the " + std::to_string(recovered) +
+                    " keys that could still be read" +
+                    (saved ? "" : " (not yet saved: " + fresh.store->LastError() + ")"));
   return std::move(fresh.store);
+}
+
+std::unique_ptr<Preferences> Preferences::OpenWithoutSaving(const fs::path& file,
+                                                            std::vector<std::string>& reports) {
+  std::vector<DamagedRow> damaged;
+  std::unique_ptr<Preferences> store = ReadOnly(file, damaged);
+  const bool read = store != nullptr;
+  if (!read) store = OpenInMemory(file);
+  store->openElsewhere_ = true;
+  reports.push_back(file.string() + ": another game has this saved progress open; " +
+                    (read ? "playing on it" : "it cannot be read now, so playing a new game") +
+                    ", and this session's progress will not be saved");
+  return store;
+}
+
+Preferences::SaveStatus Preferences::Status() const {
+  if (openElsewhere_) return SaveStatus::OpenElsewhere;
+  if (!isPersistent_ || commitFailing_ || mirrorFailing_) return SaveStatus::Failing;
+  return SaveStatus::Saving;
 }
 
 // An int read as a float, or a whole float read as an int, is the same number and is converted;
@@ -525,7 +637,7 @@ void Preferences::Set(std::string_view key, Value value) {
           return Converted<std::decay_t<decltype(newValue)>>(found->second).has_value();
         },
         value);
-    if (!converts) overwritesAnotherType_ = true;
+    if (!converts) overwrittenKeys_.emplace(key);
     found->second = value;
   }
   auto pending = pending_.find(key);
@@ -556,20 +668,27 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Commit() {
   if (!HasPendingWrites()) return true;
-  if (overwritesAnotherType_ && !copyKept_ && isPersistent_) {
+  if (!overwrittenKeys_.empty() && !copyKept_ && isPersistent_) {
+    std::string keys;
+    for (const std::string& key : overwrittenKeys_) {
+      keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    }
     std::string problem;
     const std::optional<fs::path> copy = KeepCopy(problem);
-    Debug::LogWarning(file_.string() + ": a key is overwritten with a value of another type; " +
+    Debug::LogWarning(file_.string() + ": " + (overwrittenKeys_.size() == 1 ? "key " : "keys ") +
+                      keys + " overwritten with a value of another type; " +
                       (copy ? "the store as it was is kept at " + copy->string()
                             : "no copy of the store could be kept (" + problem + ")"));
     copyKept_ = copy.has_value();
   }
-  overwritesAnotherType_ = false;
+  overwrittenKeys_.clear();
   if (!WritePending()) {
     lastError_ = file_.string() + ": preferences not saved: " + sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    commitFailing_ = true;
     return false;
   }
+  commitFailing_ = false;
   pending_.clear();
   deleteAllPending_ = false;
   lastError_.clear();

@@ -9,12 +9,16 @@
 // copy of the store is kept before such a value is overwritten with another type. Keys and
 // values only ever reach SQL as bound parameters.
 //
-// Open never fails: an unreadable file is moved aside under a new name and reported; a store
-// that can be read but not written is loaded into memory and played on, with a report that
-// progress will not be saved; one that cannot be opened at all is replaced by an empty one in
-// memory, also reported. A row that is damaged (a float that is not finite, an int outside the
-// int range, a value or key of another SQLite type) is reported with its key, a copy of the store
-// is kept beside it, and the key starts from its default.
+// Open never fails. A file that fails to open is closed and opened again a few times before
+// anything is decided, since one short read or one failed write is not damage. A file that still
+// cannot be read (PRAGMA quick_check fails on every try) is moved aside under a new name and
+// reported, and every row that can still be read from it goes into the fresh store. A store that
+// can be read but not written is loaded into memory and played on, with a report that progress
+// will not be saved; one that cannot be opened at all is replaced by an empty one in memory, also
+// reported. A row that is damaged (a float that is not finite, an int outside the int range, a
+// value or key of another SQLite type) is reported with its key, a copy of the store is kept
+// beside it, and the key starts from its default. Status() tells the screens whether this
+// session's progress reaches the disk.
 
 #include <filesystem>
 #include <map>
@@ -35,6 +39,14 @@ namespace engine {
 
 class Preferences {
  public:
+  enum class SaveStatus {
+    Saving,
+    // Another game holds the saved progress: this one reads it but never writes it.
+    OpenElsewhere,
+    // Writes do not reach the disk (or the copy the page keeps): a read-only or missing file,
+    // failing commits.
+    Failing,
+  };
   using Value = std::variant<int, float, std::string>;
   // Every key and its value, in key order.
   using Values = std::map<std::string, Value, std::less<>>;
@@ -43,6 +55,10 @@ class Preferences {
   // appended to `reports` as one line naming the file, what was wrong and what was done.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& file,
                                            std::vector<std::string>& reports);
+  // The saved progress of `file` in memory, for a session that must not write it because another
+  // game has it open; never touches the file. An unreadable file gives an empty store.
+  static std::unique_ptr<Preferences> OpenWithoutSaving(const std::filesystem::path& file,
+                                                        std::vector<std::string>& reports);
 
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -87,6 +103,11 @@ class Preferences {
   const std::filesystem::path& File() const { return file_; }
   // False for the in-memory stand-in used when the file could not be opened.
   bool IsPersistent() const { return isPersistent_; }
+  // False from a failed Commit to the next one that succeeds.
+  bool IsCommitFailing() const { return commitFailing_; }
+  // The browser build's copy of the file in the page's storage cannot be written.
+  void SetMirrorFailing(bool failing) { mirrorFailing_ = failing; }
+  SaveStatus Status() const;
 
  private:
   struct KeyHash {
@@ -102,12 +123,19 @@ class Preferences {
 
   Preferences(std::filesystem::path file, sqlite3* db, bool isPersistent);
   static OpenResult TryOpen(const std::filesystem::path& file, std::vector<DamagedRow>& damaged);
+  // TryOpen until it succeeds or has failed kOpenAttempts times.
+  static OpenResult TryOpenAgain(const std::filesystem::path& file,
+                                 std::vector<DamagedRow>& damaged);
+  // Puts every row that can still be read from the damaged store `aside` into this one; how many.
+  int Recover(const std::filesystem::path& aside);
   // The values of a store that can only be read, in a store in memory; null when unreadable.
   static std::unique_ptr<Preferences> ReadOnly(const std::filesystem::path& file,
                                                std::vector<DamagedRow>& damaged);
   static std::unique_ptr<Preferences> OpenInMemory(const std::filesystem::path& file);
   static std::filesystem::path MoveAside(const std::filesystem::path& file);
   void LoadRows(std::vector<DamagedRow>& damaged);
+  // Reads one row of (key, value) into `values`, or lists it as damaged.
+  static void ReadRow(sqlite3_stmt* row, KeyMap<Value>& values, std::vector<DamagedRow>& damaged);
   // A copy of the whole store beside it; nothing, with `problem` set, when it cannot be made.
   std::optional<std::filesystem::path> KeepCopy(std::string& problem);
   void PutDamagedRowsAside(std::vector<DamagedRow>& damaged, std::vector<std::string>& reports);
@@ -123,6 +151,9 @@ class Preferences {
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool isPersistent_ = true;
+  bool openElsewhere_ = false;
+  bool commitFailing_ = false;
+  bool mirrorFailing_ = false;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   KeyMap<Value> values_;
@@ -132,8 +163,8 @@ class Preferences {
   unsigned long long commitCount_ = 0;
   // Keys whose type mismatch has been reported (reads are const, and may come every frame).
   mutable std::set<std::string, std::less<>> mismatchReported_;
-  // A pending write replaces a value of another type that it could not be read as.
-  bool overwritesAnotherType_ = false;
+  // Keys whose pending write replaces a value of another type that it could not be read as.
+  std::set<std::string, std::less<>> overwrittenKeys_;
   // A copy of the store as it was at open is kept beside it.
   bool copyKept_ = false;
   // The copy kept before a repair of values, once made.

@@ -340,12 +340,11 @@ void World::Frame(double realDeltaSeconds) {
 
 void World::CommitPreferences() {
   if (!preferences_) return;
-  const bool committed = preferences_->Commit();
+  const bool wasFailing = preferences_->IsCommitFailing();
   // A failing disk is reported once; the writes stay pending and go with the next good commit.
-  if (!committed && !commitFailing_) {
+  if (!preferences_->Commit() && !wasFailing) {
     Debug::LogError("saving progress failed: " + preferences_->LastError());
   }
-  commitFailing_ = !committed;
 }
 
 }  // namespace engine

@@ -143,7 +143,6 @@ class World {
   Preferences* preferences_ = nullptr;
   PointerEventDispatcher* dispatcher_ = nullptr;
   bool loading_ = false;
-  bool commitFailing_ = false;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;     // live components in creation order; null when gone

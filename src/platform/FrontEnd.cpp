@@ -13,7 +13,7 @@ void FrontEnd::ScreenshotAfterFrames(std::string pngPath, int frames) {
 void FrontEnd::CountPresentedFrame() {
   ++presented_;
   if (!screenshotPath_.empty() && presented_ == screenshotFrame_) {
-    SaveScreenshot(screenshotPath_);
+    screenshotFailed_ = !SaveScreenshot(screenshotPath_);
     screenshotDone_ = true;
   }
 }

@@ -44,6 +44,8 @@ class FrontEnd {
   // Arranges for the frame presented as number `frames` (from 1) to be saved to `pngPath`.
   void ScreenshotAfterFrames(std::string pngPath, int frames);
   bool screenshotDone() const { return screenshotDone_; }
+  // The screenshot asked for was due but could not be written (the message is logged).
+  bool screenshotFailed() const { return screenshotFailed_; }
 
  protected:
   // Called by Present implementations before they show a frame.
@@ -54,6 +56,7 @@ class FrontEnd {
   int screenshotFrame_ = 0;
   int presented_ = 0;
   bool screenshotDone_ = false;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -26,8 +28,23 @@ std::vector<std::uint8_t> Screenshot::Read(const Viewport& area) {
 
 bool Screenshot::SavePng(const std::string& path, const Viewport& area, std::string* error) {
   const auto pixels = Read(area);
-  if (!stbi_write_png(path.c_str(), area.width, area.height, 4, pixels.data(), area.width * 4)) {
-    *error = path + ": cannot write the screenshot";
+  // Encoded in memory and written here: stb's own file writer ignores a failing write or close,
+  // so a full disk would pass for a saved picture.
+  std::string png;
+  const auto append = [](void* target, void* data, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(data),
+                                              static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, area.width, area.height, 4, pixels.data(),
+                              area.width * 4)) {
+    *error = path + ": cannot encode the screenshot";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file != nullptr && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  if (file != nullptr && std::fclose(file) != 0) written = false;
+  if (!written) {
+    *error = path + ": cannot write the screenshot (" + std::strerror(errno) + ")";
     return false;
   }
   return true;

@@ -2,7 +2,9 @@
 // outside checks read (money.real, drag.player.rpm, ...).
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Fields.h"
 
@@ -10,8 +12,34 @@ namespace tl {
 
 class SnapshotSource {
  public:
-  virtual ~SnapshotSource() = default;
+  SnapshotSource() {
+    Registry().push_back(this);
+    ++GenerationCounter();
+  }
+  SnapshotSource(const SnapshotSource&) : SnapshotSource() {}
+  SnapshotSource& operator=(const SnapshotSource&) { return *this; }
+  virtual ~SnapshotSource() {
+    std::erase(Registry(), this);
+    ++GenerationCounter();
+  }
   virtual void WriteSnapshot(nlohmann::json& game) const = 0;
+
+  // Every source that exists, templates and other worlds' included, in the order they were
+  // made: a script that waits on one number reads the sources from here rather than search
+  // every component of the scene each frame.
+  static const std::vector<SnapshotSource*>& All() { return Registry(); }
+  // Changes whenever a source is made or goes.
+  static std::uint64_t Generation() { return GenerationCounter(); }
+
+ private:
+  static std::uint64_t& GenerationCounter() {
+    static std::uint64_t generation = 0;
+    return generation;
+  }
+  static std::vector<SnapshotSource*>& Registry() {
+    static std::vector<SnapshotSource*> sources;
+    return sources;
+  }
 };
 
 // A snapshot written from the values the component declares with fields.Snapshot(...).

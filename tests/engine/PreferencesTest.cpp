@@ -7,10 +7,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "engine/FaultyVfs.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Preferences.h"
 
@@ -172,6 +174,9 @@ TEST_F(PreferencesTest, OverwritingAValueOfAnotherTypeKeepsACopyFirst) {
   const auto copies = Copies();
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_NE(log.warnings.back().find(copies[0].string()), std::string::npos) << log.warnings.back();
+  EXPECT_NE(log.warnings.back().find("key \"money\" overwritten with a value of another type"),
+            std::string::npos)
+      << log.warnings.back();
   std::vector<std::string> reports;
   EXPECT_EQ(Preferences::Open(copies[0], reports)->GetString("money"), "lots");
   EXPECT_EQ(OpenStore()->GetInt("money"), 11);
@@ -490,6 +495,140 @@ TEST_F(PreferencesTest, PlayerPrefsForwardsToTheStoreInUse) {
 TEST_F(PreferencesTest, PlayerPrefsWithoutAStoreIsABrokenInvariant) {
   PlayerPrefs::Use(nullptr);
   EXPECT_THROW(PlayerPrefs::GetInt("money"), std::logic_error);
+}
+
+// The reads and writes a flaky disk fails once: none of them costs the player anything.
+class FlakyDiskTest : public PreferencesTest {
+ protected:
+  void SaveProgress() {
+    auto store = OpenStore();
+    store->SetFloat("money", 5000);
+    for (int i = 0; i < 300; ++i) store->SetInt("level" + std::to_string(i), i);
+    ASSERT_TRUE(store->Commit());
+  }
+};
+
+TEST_F(FlakyDiskTest, AReadThatComesBackEmptyAtOpenIsReadAgainNotCalledDamage) {
+  SaveProgress();
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    testing_vfs::FaultyVfs disk(_dir.string());
+    disk.FailRead(n);
+    auto store = OpenStore();
+    EXPECT_EQ(disk.failedReads(), 1);
+    EXPECT_TRUE(_reports.empty()) << _reports[0];
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(store->GetFloat("money"), 5000);
+    EXPECT_EQ(store->GetInt("level299"), 299);
+    EXPECT_EQ(store->Status(), Preferences::SaveStatus::Saving);
+  }
+}
+
+TEST_F(FlakyDiskTest, WriteErrorsAtOpenAreRetriedBeforeTheSessionStopsSaving) {
+  for (const int code : {SQLITE_IOERR_WRITE, SQLITE_FULL}) {
+    SCOPED_TRACE(code);
+    fs::remove_all(_dir);
+    _reports.clear();
+    testing_vfs::FaultyVfs disk(_dir.string());
+    // A new player's first writes make the table.
+    disk.FailWrites(2, code);
+    auto store = OpenStore();
+    EXPECT_EQ(disk.failedWrites(), 2);
+    EXPECT_TRUE(_reports.empty()) << _reports[0];
+    EXPECT_TRUE(store->IsPersistent());
+    store->SetInt("money", 7);
+    EXPECT_TRUE(store->Commit());
+    EXPECT_EQ(store->Status(), Preferences::SaveStatus::Saving);
+    // A disk that keeps refusing is given up at last, and said so.
+    store.reset();
+    fs::remove_all(_dir);
+    disk.FailWrites(1000, code);
+    store = OpenStore();
+    ASSERT_EQ(_reports.size(), 1u);
+    EXPECT_NE(_reports[0].find("will not be saved"), std::string::npos) << _reports[0];
+    EXPECT_EQ(store->Status(), Preferences::SaveStatus::Failing);
+    disk.FailWrites(0, code);
+  }
+}
+
+TEST_F(FlakyDiskTest, AFailingCommitShowsUntilACommitGetsThrough) {
+  testing_vfs::FaultyVfs disk(_dir.string());
+  auto store = OpenStore();
+  disk.FailWrites(1000, SQLITE_FULL);
+  store->SetInt("money", 9);
+  EXPECT_FALSE(store->Commit());
+  EXPECT_EQ(store->Status(), Preferences::SaveStatus::Failing);
+  disk.FailWrites(0, SQLITE_FULL);
+  EXPECT_TRUE(store->Commit());
+  EXPECT_EQ(store->Status(), Preferences::SaveStatus::Saving);
+  store.reset();
+  EXPECT_EQ(OpenStore()->GetInt("money"), 9);
+}
+
+// A store that is damaged for good is moved aside, and what can still be read of it goes on.
+TEST_F(PreferencesTest, ADamagedStoreKeepsEveryRowThatCanStillBeRead) {
+  const auto damage = [](const fs::path& file, std::uintmax_t size) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
+    const std::string garbage(4096, '\xA5');
+    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  };
+  const auto truncate = [](const fs::path& file, std::uintmax_t size) {
+    fs::resize_file(file, size / 2 / 4096 * 4096);
+  };
+  for (const auto& hurt : {std::function<void(const fs::path&, std::uintmax_t)>(damage),
+                           std::function<void(const fs::path&, std::uintmax_t)>(truncate)}) {
+    fs::remove_all(_dir);
+    _reports.clear();
+    {
+      auto store = OpenStore();
+      for (int i = 0; i < 2000; ++i) {
+        store->SetString("key" + std::to_string(1000 + i), std::string(50, 'v'));
+      }
+      ASSERT_TRUE(store->Commit());
+      store->SetFloat("money", 1234.5f);
+    }
+    // Everything in the database file itself, nothing left in its log.
+    RawSql("PRAGMA wal_checkpoint(TRUNCATE);");
+    hurt(_file, fs::file_size(_file));
+    auto store = OpenStore();
+    ASSERT_EQ(_reports.size(), 1u);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    EXPECT_NE(_reports[0].find("keys that could still be read"), std::string::npos) << _reports[0];
+    int kept = 0;
+    for (int i = 0; i < 2000; ++i) kept += store->HasKey("key" + std::to_string(1000 + i));
+    // Half the file gone takes half the rows with it; one page, some seventy.
+    EXPECT_GT(kept, 900) << _reports[0];
+    EXPECT_LT(kept, 2000);
+    EXPECT_NE(_reports[0].find(std::to_string(kept + store->HasKey("money")) + " keys"),
+              std::string::npos)
+        << _reports[0];
+    store.reset();
+    _reports.clear();
+    auto reopened = OpenStore();
+    EXPECT_TRUE(_reports.empty());
+    int saved = 0;
+    for (int i = 0; i < 2000; ++i) saved += reopened->HasKey("key" + std::to_string(1000 + i));
+    EXPECT_EQ(saved, kept);
+  }
+}
+
+TEST_F(PreferencesTest, AStoreOpenElsewhereIsReadButNeverWritten) {
+  {
+    auto store = OpenStore();
+    store->SetFloat("money", 324);
+  }
+  const auto before = fs::last_write_time(_file);
+  auto store = Preferences::OpenWithoutSaving(_file, _reports);
+  EXPECT_EQ(store->GetFloat("money"), 324);
+  EXPECT_EQ(store->Status(), Preferences::SaveStatus::OpenElsewhere);
+  ASSERT_EQ(_reports.size(), 1u);
+  EXPECT_NE(_reports[0].find("another game has this saved progress open"), std::string::npos);
+  store->SetFloat("money", 1);
+  EXPECT_TRUE(store->Commit());
+  store.reset();
+  EXPECT_EQ(fs::last_write_time(_file), before);
+  EXPECT_EQ(OpenStore()->GetFloat("money"), 324);
 }
 
 }  // namespace

@@ -31,6 +31,21 @@ desktop-file-validate "$root/usr/share/applications/torqueloop.desktop" ||
 grep -q '^Exec=torqueloop$' "$root/usr/share/applications/torqueloop.desktop" ||
   fail "the desktop entry does not start torqueloop"
 
+# The keys reach the game only encrypted (content/toolkit/SdkKeys.txt): no installed file may
+# hold one in the clear, nor the plain list they are made from.
+[ ! -e "$root/usr/share/torqueloop/content/toolkit/SdkKeys.plain.json" ] ||
+  fail "the package holds the plain key list"
+here=$(cd "$(dirname "$0")/../.." && pwd)
+keys=$(python3 -c 'import json, sys
+for key in json.load(open(sys.argv[1]))["keys"]: print(key["_key"])' \
+  "$here/content/toolkit/SdkKeys.plain.json")
+[ -n "$keys" ] || fail "no key values read from the plain key list"
+while IFS= read -r key; do
+  if holder=$(grep -rlF -- "$key" "$root"); then
+    fail "an installed file holds a key in the clear: $holder"
+  fi
+done <<<"$keys"
+
 game="$root/usr/bin/torqueloop"
 "$game" --version | grep -qE '^torqueloop [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version says: $("$game" --version)"
 

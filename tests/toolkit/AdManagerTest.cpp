@@ -14,9 +14,10 @@ namespace {
 class RecordingAds : public IInterstial, public IRewardedAd {
  public:
   void ShowInterstitial(const std::string& placementID) override { shown.push_back(placementID); }
-  void ShowRewarded(const std::string& placementId, std::function<void()>,
+  bool ShowRewarded(const std::string& placementId, std::function<void()>,
                     std::function<void()>) override {
     rewarded.push_back(placementId);
+    return true;
   }
   std::vector<std::string> shown;
   std::vector<std::string> rewarded;

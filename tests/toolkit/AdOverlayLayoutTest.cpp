@@ -17,7 +17,7 @@ class AdOverlayLayoutTest : public testing::ToolkitFixture {
   }
   AdOverlayLayout::State Show(const std::string& name) {
     for (const auto& element : layout->elements()) {
-      if (element.name == name) return AdOverlayLayout::Evaluate(element, ads());
+      if (element.name == name) return AdOverlayLayout::Evaluate(element, ads(), false);
     }
     ADD_FAILURE() << "no element " << name;
     return {};

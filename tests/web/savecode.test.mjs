@@ -3,16 +3,17 @@
 // there, copied out again and imported on the desktop, where every key is as the browser left it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  isActive, lift, openBrowser, serveSite, sleep, snapshot, tap, tapAt, touchDown, waitFor,
+  isActive, lift, openBrowser, serveSite, siteDir, sleep, snapshot, tap, tapAt, touchDown, waitFor,
 } from './browser.mjs';
 
+const screens = path.join(siteDir, '..', 'test-screens');
 const build = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'torqueloop-savecode-'));
 const pedal = [540, 900];
@@ -63,8 +64,25 @@ test('a save goes from the desktop to the browser and back by save code', async 
   const server = await serveSite();
   const { page, errors, close } = await openBrowser();
   try {
+    // The browser's own player is past the tutorial, which shows the settings button only
+    // after the first win: their store goes into the page's IndexedDB before the game reads it.
+    const returning = path.join(scratch, 'returning');
+    execFileSync(path.join(build, 'make_save'), [returning, '--past-tutorial', 'CurrentUiLevel=3']);
+    // The desktop keeps its store in WAL mode, which the page's SQLite cannot open.
+    execFileSync('python3', ['-c', 'import sqlite3, sys; '
+      + 'sqlite3.connect(sys.argv[1]).execute("PRAGMA journal_mode = DELETE")',
+    path.join(returning, 'prefs.sqlite')]);
     await page.goto(server.url);
-    await waitFor(page, 'the home screen', (s) => isActive(s, 'tapToStart'), 20000);
+    await waitFor(page, 'the first start', (s) => isActive(s, 'tapToStart'), 20000);
+    await page.evaluate((bytes) => new Promise((resolve, reject) => {
+      // No more frames, so the game writes nothing over the store while it is swapped.
+      window.requestAnimationFrame = () => 0;
+      FS.writeFile('/save/prefs.sqlite', new Uint8Array(bytes));
+      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }), [...readFileSync(path.join(returning, 'prefs.sqlite'))]);
+    await page.reload();
+    await waitFor(page, 'the returning player\'s home screen',
+      (s) => isActive(s, 'tapToStart') && s.prefs.CurrentUiLevel === 3, 20000);
     await tap(page, 'tapToStart');
     await sleep(1500);
 
@@ -77,6 +95,7 @@ test('a save goes from the desktop to the browser and back by save code', async 
     await tap(page, 'loadCodeButton');
     const asked = await waitFor(page, 'the question', (s) => isActive(s, 'confirmGroup'), 5000);
     assert.match(asked.ui.statusText.text, /^The code holds Silver league, level \d+, money /);
+    assert.match(asked.ui.statusText.text, /Replace your progress \(Rookie league, level 3, money 0\)/);
     await tap(page, 'replaceProgressButton');
     const loaded = await waitFor(page, 'the game on the loaded save',
       (s) => isActive(s, 'tapToStart') && s.game.league && s.game.league.index === 1, 20000);
@@ -111,9 +130,12 @@ test('a save goes from the desktop to the browser and back by save code', async 
     await tap(page, 'copyCodeButton');
     await page.waitForSelector('#savecode textarea', { visible: true });
     const browserCode = await page.$eval('#savecode textarea', (field) => field.value);
+    mkdirSync(screens, { recursive: true });
+    writeFileSync(path.join(screens, 'save_code.png'), await page.screenshot());
     const raced = await snapshot(page);
     assert.notEqual(browserCode, desktopCode);
-    assert.ok(raced.prefs.CurrentUiLevel >= session.prefs.CurrentUiLevel);
+    // The race's reward is in it.
+    assert.ok(raced.prefs.money > loaded.prefs.money, `${raced.prefs.money} after the race`);
 
     // Back on the desktop: every key as the browser had it.
     const home = path.join(scratch, 'home');

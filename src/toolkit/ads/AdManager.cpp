@@ -52,8 +52,12 @@ void AdManager::ShowRewardedAd(const std::string& placementId, std::function<voi
                                std::function<void()> rwClosed) {
   if (_adsLimiter->CanShowRW()) {
     ToluGamesLoger::DebugLog("Show Rewarded with placement id = " + placementId);
-    _rewardedSystem->ShowRewarded(placementId, std::move(rwCompleted), std::move(rwClosed));
+    if (_rewardedSystem->ShowRewarded(placementId, std::move(rwCompleted), std::move(rwClosed))) {
+      return;
+    }
   }
+  // The press is answered all the same: the overlay says the advertisement is still loading.
+  ++_rewardedRefusals;
 }
 
 }  // namespace tl

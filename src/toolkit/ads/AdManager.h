@@ -1,6 +1,7 @@
 // The game's single entry for advertisements. Interstitial requests are counted and forwarded
 // only when the subscription offer does not claim the request's slot and the limiter allows
-// it; the game never waits for them. Rewarded requests are always forwarded. With automatic
+// it; the game never waits for them. Rewarded requests are always forwarded; one that finds no
+// advertisement ready is counted, so the player hears that it is loading. With automatic
 // interstitials on, every level win and loss requests one ("OnWinScreen", "OnLoseScreen").
 #pragma once
 
@@ -30,12 +31,16 @@ class AdManager {
                       std::function<void()> rwClosed);
 
   AdsLimiter& adsLimiter() { return *_adsLimiter; }
+  // How many rewarded requests found no advertisement ready (or the limiter closed): each one
+  // asks the overlay to say that the advertisement is loading.
+  int rewardedRefusals() const { return _rewardedRefusals; }
 
  private:
   std::shared_ptr<IInterstial> _interstitialSystem;
   std::shared_ptr<IRewardedAd> _rewardedSystem;
   std::unique_ptr<AdsLimiter> _adsLimiter;
   int _playedLvl = 0;
+  int _rewardedRefusals = 0;
   bool _useAutoInter = false;
   EventsObserver::SingleAction _onWin;
   EventsObserver::SingleAction _onFail;

@@ -80,16 +80,17 @@ void ApplovingAds::ShowInterstitial(const std::string& placementID) {
   }
 }
 
-void ApplovingAds::ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
+bool ApplovingAds::ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
                                 std::function<void()> rwClosed) {
   if (!IsRewardedVideoReady()) {
-    return;
+    return false;
   }
   Sdk().ShowRewardedAd(_rewardedKey, placementId);
   _rwRewarded = std::move(rwCompleted);
   _rwClosed = std::move(rwClosed);
   Sdk().OnRewardedReceivedReward.Add(_onAdReward);
   EventsObserver::Instance().RegisterAction(RewardedHiden(), _onAdClose);
+  return true;
 }
 
 void ApplovingAds::OnAdReward(const std::string&, const Payload&, const Payload&) {

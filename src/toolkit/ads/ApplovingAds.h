@@ -26,7 +26,7 @@ class ApplovingAds : public ToolkitBackend,
   ApplovingAds();
 
   void ShowInterstitial(const std::string& placementID) override;
-  void ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
+  bool ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
                     std::function<void()> rwClosed) override;
   bool IsAdAvaliable(AdTypes type) override;
 

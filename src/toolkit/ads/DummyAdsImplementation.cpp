@@ -23,7 +23,7 @@ void DummyAdsImplementation::ShowInterstitial(const std::string& placementID) {
   _OnInterHiden.Invoke("InterHiden " + placementID, Payload(1));
 }
 
-void DummyAdsImplementation::ShowRewarded(const std::string& placementId,
+bool DummyAdsImplementation::ShowRewarded(const std::string& placementId,
                                           std::function<void()> rwCompleted,
                                           std::function<void()> rwClosed) {
   ToluGamesLoger::DebugLog("Show Dummy rw " + placementId);
@@ -35,6 +35,7 @@ void DummyAdsImplementation::ShowRewarded(const std::string& placementId,
   }
   _OnRWShown.Invoke("RWShow " + placementId, Payload(1));
   _OnRWHiden.Invoke("RWHiden " + placementId, Payload(1));
+  return true;
 }
 
 void DummyAdsImplementation::ShowBanner() { ToluGamesLoger::DebugLog("Show Dummy banner"); }

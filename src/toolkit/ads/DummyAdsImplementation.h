@@ -20,7 +20,7 @@ class DummyAdsImplementation : public ToolkitBackend,
 
   void ShowInterstitial(const std::string& placementID) override;
   // Runs rwClosed, then rwCompleted, then publishes shown and hidden.
-  void ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
+  bool ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
                     std::function<void()> rwClosed) override;
   void ShowBanner() override;
   void HideBanner() override;

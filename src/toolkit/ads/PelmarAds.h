@@ -22,7 +22,9 @@ class PelmarAds : public ToolkitBackend,
   PelmarAds& operator=(const PelmarAds&) = delete;
 
   void ShowInterstitial(const std::string&) override {}
-  void ShowRewarded(const std::string&, std::function<void()>, std::function<void()>) override {}
+  bool ShowRewarded(const std::string&, std::function<void()>, std::function<void()>) override {
+    return false;
+  }
   bool IsAdAvaliable(AdTypes) override { return false; }
 
  private:

@@ -1,5 +1,5 @@
 // Shows a rewarded advertisement: rwCompleted runs when the reward is earned, rwClosed when the
-// advertisement closes; with no advertisement ready neither runs.
+// advertisement closes; with no advertisement ready neither runs and ShowRewarded is false.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@ namespace tl {
 class IRewardedAd {
  public:
   virtual ~IRewardedAd() = default;
-  virtual void ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
+  virtual bool ShowRewarded(const std::string& placementId, std::function<void()> rwCompleted,
                             std::function<void()> rwClosed) = 0;
 };
 

@@ -25,6 +25,10 @@ void EventLogWriter::Append(const std::string& service, const std::string& event
   if (_file.has_parent_path()) {
     std::filesystem::create_directories(_file.parent_path(), ignored);
   }
+  const std::uintmax_t size = std::filesystem::file_size(_file, ignored);
+  if (!ignored && size + text.size() > kRotateBytes) {
+    std::filesystem::rename(_file, _file.string() + ".1", ignored);
+  }
   const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(
       std::fopen(_file.string().c_str(), "ab"), &std::fclose);
   const bool written = stream &&

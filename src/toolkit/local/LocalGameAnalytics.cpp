@@ -123,6 +123,25 @@ bool LocalGameAnalytics::ReloadRemoteConfig() {
     return false;
   }
   const std::string where = _remoteConfigFile.string() + ": ";
+  // A FIFO would block the start until a writer came, and /dev/zero would be read until memory
+  // ran out: only a regular file of a configuration's size is read.
+  if (!std::filesystem::is_regular_file(_remoteConfigFile, error)) {
+    ToluGamesLoger::DataError(where +
+                              "the remote configuration is not a regular file; ignored, the "
+                              "previous values stay");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(_remoteConfigFile, error);
+  if (error || size > kMaxRemoteConfigBytes) {
+    ToluGamesLoger::DataError(
+        where +
+        (error
+             ? "the remote configuration's size cannot be read (" + error.message() + ")"
+             : "the remote configuration holds " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(kMaxRemoteConfigBytes) + " a configuration may have") +
+        "; ignored, the previous values stay");
+    return false;
+  }
   const std::optional<std::string> text = ToolkitResources::ReadText(_remoteConfigFile);
   const nlohmann::json document =
       text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();

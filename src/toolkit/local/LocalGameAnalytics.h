@@ -6,13 +6,15 @@
 // Remote configuration file: a JSON object of key -> text, number or true/false; the members
 // "ab_id" and "ab_variant_id" are the A/B testing ids. It is read when the service initialises,
 // re-read when the file changes (checked once a second) or on ReloadRemoteConfig(), and each
-// successful read raises OnRemoteConfigsUpdated. A file that is not such an object is reported
-// and ignored: the values read before stay in force. No file means no remote values.
+// successful read raises OnRemoteConfigsUpdated. A file that is not such an object, not a regular
+// file, or larger than kMaxRemoteConfigBytes is reported and ignored: the values read before stay
+// in force. No file means no remote values.
 //
 // Notifications (tracking outcome, remote configuration updated) are delivered from Update, that
 // is on the main thread during the frame, never from inside the call that caused them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +31,8 @@ class LocalGameAnalytics {
  public:
   enum class ProgressionStatus { Start, Complete, Fail };
   enum class TrackingOutcome { Authorized, Denied, NotDetermined, Restricted };
+  // A configuration is a few dozen keys; anything near this size is not one.
+  static constexpr std::uintmax_t kMaxRemoteConfigBytes = 1024 * 1024;
 
   struct Settings {
     bool manualSessionHandling = true;

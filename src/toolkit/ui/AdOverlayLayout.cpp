@@ -54,7 +54,8 @@ std::optional<AdOverlayLayout> AdOverlayLayout::Load(const std::filesystem::path
                                      {"counting", Shows::Counting},
                                      {"earned", Shows::Earned},
                                      {"closable", Shows::Closable},
-                                     {"banner", Shows::Banner}});
+                                     {"banner", Shows::Banner},
+                                     {"loading", Shows::Loading}});
       if (element.kind == Kind::Button) {
         element.action =
             Choice<Action>(node, "action", {{"close", Action::Close}, {"click", Action::Click}});
@@ -80,8 +81,8 @@ std::optional<AdOverlayLayout> AdOverlayLayout::Load(const std::filesystem::path
   return layout;
 }
 
-AdOverlayLayout::State AdOverlayLayout::Evaluate(const Element& element,
-                                                 const LocalAdService& ads) {
+AdOverlayLayout::State AdOverlayLayout::Evaluate(const Element& element, const LocalAdService& ads,
+                                                 bool loading) {
   State state;
   state.colour = element.colour;
   const std::optional<LocalAdService::Overlay>& overlay = ads.overlay();
@@ -108,6 +109,9 @@ AdOverlayLayout::State AdOverlayLayout::Evaluate(const Element& element,
       break;
     case Shows::Banner:
       state.active = ads.banner() != nullptr && ads.banner()->visible;
+      break;
+    case Shows::Loading:
+      state.active = loading && !open;
       break;
   }
   if (element.bannerColour && ads.banner() != nullptr) {

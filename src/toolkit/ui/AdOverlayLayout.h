@@ -19,8 +19,9 @@ class AdOverlayLayout {
  public:
   enum class Kind { Image, Text, Button };
   // Any: an ad is open; Counting: a rewarded ad not yet watched to the end; Earned: watched to
-  // the end; Closable: an interstitial, or an earned rewarded ad.
-  enum class Shows { Any, Interstitial, Rewarded, Counting, Earned, Closable, Banner };
+  // the end; Closable: an interstitial, or an earned rewarded ad; Loading: a rewarded ad was
+  // asked for a moment ago and none was ready.
+  enum class Shows { Any, Interstitial, Rewarded, Counting, Earned, Closable, Banner, Loading };
   enum class Action { None, Close, Click };
 
   struct Element {
@@ -52,7 +53,9 @@ class AdOverlayLayout {
   static std::optional<AdOverlayLayout> Load(const std::filesystem::path& contentRoot);
 
   const std::vector<Element>& elements() const { return _elements; }
-  static State Evaluate(const Element& element, const LocalAdService& ads);
+  // `loading`: a rewarded request found no advertisement within the last kLoadingSeconds.
+  static State Evaluate(const Element& element, const LocalAdService& ads, bool loading);
+  static constexpr float kLoadingSeconds = 2;
 
  private:
   std::vector<Element> _elements;

@@ -2,9 +2,12 @@
 
 #include <map>
 
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "toolkit/ads/AdManager.h"
+#include "toolkit/core/ToluToolKit.h"
 #include "toolkit/local/LocalServices.h"
 
 namespace tl {
@@ -65,8 +68,19 @@ void AdOverlayView::Build(engine::GameObject& canvasObject, std::optional<AdOver
 
 void AdOverlayView::Update() {
   const LocalAdService& ads = LocalServices::Instance().ads();
+  const float now = engine::Time::unscaledTime();
+  if (const AdManager* manager = ToluToolKit::Instance().adManager()) {
+    if (manager->rewardedRefusals() != _refusalsSeen) {
+      _refusalsSeen = manager->rewardedRefusals();
+      _loadingSince = now;
+    }
+  }
+  // Shown for whole frames: 2 s at 30 fps is the refusal's frame and the 59 after it.
+  constexpr float kFrameTolerance = 1e-3f;
+  const bool loading =
+      _loadingSince && now - *_loadingSince + kFrameTolerance < AdOverlayLayout::kLoadingSeconds;
   for (const Built& built : _built) {
-    const AdOverlayLayout::State state = AdOverlayLayout::Evaluate(*built.element, ads);
+    const AdOverlayLayout::State state = AdOverlayLayout::Evaluate(*built.element, ads, loading);
     if (built.object->activeSelf() != state.active) {
       built.object->SetActive(state.active);
     }

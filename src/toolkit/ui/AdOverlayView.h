@@ -38,6 +38,10 @@ class AdOverlayView : public engine::Behaviour<AdOverlayView> {
 
   std::optional<AdOverlayLayout> _layout;
   std::vector<Built> _built;
+  // The ad manager's count of refused rewarded requests last seen, and when (real seconds) the
+  // last refusal was seen: the loading line shows for kLoadingSeconds from then.
+  int _refusalsSeen = 0;
+  std::optional<float> _loadingSince;
 };
 
 }  // namespace tl

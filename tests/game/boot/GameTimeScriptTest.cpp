@@ -76,7 +76,7 @@ TEST(GameTimeScript, TheDragRaceKeepsItsSecondsToTheFrame) {
     steps.push_back(R"({"up": true})");
     EveryFrame(steps, 19, "run");
   }
-  EveryFrame(steps, 450, "run");
+  EveryFrame(steps, 600, "run");
   const std::vector<json> dumps = Play(steps, true);
 
   const long long tap = FrameOf(dumps, "tap");

@@ -61,6 +61,10 @@ TEST(ScriptStep, BadStepsAreRefusedWithTheirReason) {
       {R"({"dump": 5})", "\"dump\" needs a text, got 5"},
       {R"({"playArea": "sideways"})", "\"playArea\" is \"down\" or \"up\", got \"sideways\""},
       {R"({"jump": 1})", "unknown step {\"jump\":1}"},
+      {R"({"frames": 5, "dump": "x"})",
+       "a step does one thing, this one asks for \"frames\" and "
+       "\"dump\""},
+      {R"({"press": "a", "up": true, "back": true})", "\"up\" and \"back\" and \"press\""},
       {R"([1])", "a step is a JSON object"},
       {R"({"frames": 1e400})", "not JSON: "},
       {"{not json", "not JSON: "},

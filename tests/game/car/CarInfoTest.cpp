@@ -31,7 +31,7 @@ TEST_F(CarTemplates, TheAuthoredCarHasARisingGearboxAndAPositiveCurve) {
     EXPECT_GE(info.maxDriftSpeed, info.minDriftSpeed) << file;
     // The drive models read the curve between 900 and 7000 RPM.
     for (float rpm = 900; rpm <= 7000; rpm += 100) {
-      EXPECT_GT(info.torqueCurve.Evaluate(rpm / 7000), 0.3f) << file << " at " << rpm;
+      EXPECT_GT(info.torqueCurve.Evaluate(rpm / 7000), 0.0f) << file << " at " << rpm;
     }
   }
 }

@@ -124,4 +124,67 @@ TEST(DriftHomeScript, AFingerOnAnOpenAdvertisementNeverReachesTheCar) {
   EXPECT_EQ(at["closed"]["game"]["drift"]["accelerating"], true);
 }
 
+// A boost pressed straight after an advertisement closed, while the next one still loads: no
+// advertisement opens and no boost starts, and for 2 s (60 frames) a line says the video is
+// loading.
+TEST(DriftHomeScript, ARewardedButtonPressedWithNoAdvertisementReadySaysItIsLoading) {
+  testing_support::TempDir dir;
+  testing_support::SaveFinishedTutorial(dir / "data");
+  testing_support::WriteScript(
+      dir / "script.jsonl",
+      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
+       R"({"dump": "home"})", R"({"press": "x2IncomeButton"})",
+       R"({"until": "adOverlayCloseButton", "timeout": 30})",
+       R"({"press": "adOverlayCloseButton"})", R"({"press": "maxSpeedButton"})",
+       R"({"dump": "refused"})", R"({"frames": 59})", R"({"dump": "last"})", R"({"frames": 1})",
+       R"({"dump": "gone"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, nlohmann::json> at;
+  for (auto& snapshot : testing_support::ReadDump(dir / "dump.jsonl")) {
+    at[snapshot["label"]] = snapshot;
+  }
+  EXPECT_FALSE(at["home"]["ui"]["adLoadingNotice"]["active"].get<bool>());
+  const nlohmann::json& refused = at["refused"];
+  EXPECT_FALSE(refused["ui"]["adOverlay"]["active"].get<bool>()) << "no advertisement opened";
+  EXPECT_EQ(refused["game"]["boosts"]["speed"]["remaining"], 0);
+  EXPECT_TRUE(refused["ui"]["adLoadingNotice"]["active"].get<bool>());
+  EXPECT_EQ(refused["ui"]["adLoadingNoticeText"]["text"], "Video loading, try again in a moment");
+  EXPECT_TRUE(at["last"]["ui"]["adLoadingNotice"]["active"].get<bool>());
+  EXPECT_FALSE(at["gone"]["ui"]["adLoadingNotice"]["active"].get<bool>());
+}
+
+// A press that begins on a button is the button's to its end: slid off onto the track it never
+// revs, drifts or fills the limiter, and it buys nothing (released off the button). The next
+// press on the track drifts.
+TEST(DriftHomeScript, APressBegunOnAButtonNeverDriftsAfterSlidingOffIt) {
+  testing_support::TempDir dir;
+  testing_support::SaveFinishedTutorial(dir / "data");
+  testing_support::WriteScript(
+      dir / "script.jsonl",
+      {R"({"frames": 10})", R"({"press": "tapToStart"})", R"({"seconds": 2})",
+       R"({"down": [540, 1530]})", R"({"frames": 2})", R"({"move": [540, 900]})",
+       R"({"seconds": 3})", R"({"dump": "slid"})", R"({"up": true})", R"({"frames": 1})",
+       R"({"down": [540, 900]})", R"({"seconds": 1})", R"({"dump": "track"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, nlohmann::json> at;
+  for (auto& snapshot : testing_support::ReadDump(dir / "dump.jsonl")) {
+    at[snapshot["label"]] = snapshot["game"];
+  }
+  EXPECT_EQ(at["slid"]["drift"]["accelerating"], false);
+  EXPECT_FLOAT_EQ(at["slid"]["drift"]["rpm"].get<float>(), 900);
+  EXPECT_EQ(at["slid"]["limiter"]["value"], 0);
+  EXPECT_EQ(at["slid"]["upgrades"]["power"]["level"], 1) << "pressed on the power upgrade";
+  EXPECT_EQ(at["track"]["drift"]["accelerating"], true);
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 
 // The first car's limiter speeds (content/cars/rookie_coupe.json).
 constexpr float kRookieDrain = 1.0f;
-constexpr float kRookieFill = 1.1f;
+constexpr float kRookieFill = 0.6f;
 
 class CarUpgradeTest : public race_test::RaceGame {
  protected:
@@ -104,7 +104,7 @@ TEST_F(CarUpgradeTest, ShortOfMoneyACompletedAdvertisementPaysTheLevelAndANitroC
   BuyThroughAdvertisement("Income");
   EXPECT_EQ(Money(), 0);
   EXPECT_EQ(TextOf("IncomeUpgrade.level"), "Level 2");
-  EXPECT_EQ(TextOf("IncomeUpgrade.cost"), "90");
+  EXPECT_EQ(TextOf("IncomeUpgrade.cost"), "56");
   EXPECT_EQ(Get<tl::NitroHandler>().nitroCount(), 4);
   EXPECT_EQ(TextOf("nitroCountText"), "4") << "the nitro label shows the new charge at once";
   // The league's income increase is 1 a level.
@@ -151,7 +151,7 @@ TEST_F(CarUpgradeTest, TireLevelsAccumulateAndTheStoredValueActsAfterARestart) {
 }
 
 TEST_F(CarUpgradeTest, TheTireUpgradeStopsWhereATrippedBarStillDrains) {
-  const float bound = tl::EngineLimiter::kMaxTireShareOfSpeed * kRookieDrain;
+  const float bound = tl::EngineLimiter::kMaxTireShareOfSpeed * kRookieFill;
   BootHome(100000, [&] { PlayerPrefs::SetFloat("TireUpgradeValueRookie", bound - 0.002f); });
   EXPECT_EQ(limiter().MaxTireUpgradeValue(), bound);
   Press("TireUpgrade.upgradeButton");

@@ -32,7 +32,7 @@ TEST_F(LeagueControlServiceTest, TheStoredLeagueAnswersEveryQuery) {
 TEST_F(LeagueControlServiceTest, EveryLeagueIsCompleteAndHarderThanTheOneBefore) {
   Boot();
   const std::vector<tl::League>& leagues = Get<tl::LeagueControlService>().allLeagues;
-  ASSERT_EQ(leagues.size(), 3u);
+  ASSERT_EQ(leagues.size(), 5u);
   std::set<std::string> names;
   const tl::League* before = nullptr;
   for (const tl::League& league : leagues) {
@@ -54,7 +54,12 @@ TEST_F(LeagueControlServiceTest, EveryLeagueIsCompleteAndHarderThanTheOneBefore)
     if (before) {
       EXPECT_GT(league.carModel->carInfo->carStats->maxTorque,
                 before->carModel->carInfo->carStats->maxTorque);
+      // Each league's ladder starts and ends higher than the one before. It may start below
+      // where the one before ended: the difficulty label's fixed torque gaps hold only while
+      // a league's torques stay within some 350 of its car's.
       EXPECT_GT(league.enemyCarModels.front()->carInfo->carStats->maxTorque,
+                before->enemyCarModels.front()->carInfo->carStats->maxTorque);
+      EXPECT_GT(league.enemyCarModels.back()->carInfo->carStats->maxTorque,
                 before->enemyCarModels.back()->carInfo->carStats->maxTorque);
       EXPECT_GT(league.baseValue, before->baseValue);
       EXPECT_GT(league.rewardForWin, before->rewardForWin);
@@ -72,11 +77,11 @@ TEST_F(LeagueControlServiceTest, EveryLeagueIsCompleteAndHarderThanTheOneBefore)
 TEST_F(LeagueControlServiceTest, AStoredLeagueBeyondTheListFallsBackToTheLastOneOpened) {
   Boot([] {
     engine::PlayerPrefs::SetInt("CurrentLeague", 7);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenRookie", 1);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenSilver", 1);
+    for (const char* league : {"Rookie", "Silver", "Gold", "Platinum"})
+      engine::PlayerPrefs::SetInt(std::string("IsNextLeagueOpen") + league, 1);
   });
-  EXPECT_EQ(Get<tl::LeagueControlService>().currentLeagueValue(), 2);
-  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Gold");
+  EXPECT_EQ(Get<tl::LeagueControlService>().currentLeagueValue(), 4);
+  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Diamond");
 }
 
 TEST_F(LeagueControlServiceTest, AStoredLeagueNotYetOpenedFallsBackToTheLastOneOpened) {

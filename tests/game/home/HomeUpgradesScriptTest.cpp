@@ -82,9 +82,9 @@ TEST(HomeUpgradesScript, EachPurchaseRaisesItsPriceItsSavedValuesAndWhatTheyDriv
   EXPECT_EQ(upgrade("tire", "tire")["cost"], base + increase);
   EXPECT_NEAR(prefs["tire"]["TireUpgradeValueRookie"].get<double>(), 0.002, 1e-7);
   EXPECT_EQ(prefs["tire"]["TireLevelRookie"], 2);
-  // The first car's limiter: fill 1.1, drain 1.0, 0.005 a frame; the tire value slows both.
-  EXPECT_NEAR(game["home"]["limiter"]["fillStep"].get<double>(), 1.1 * 0.005, 1e-7);
-  EXPECT_NEAR(game["tire"]["limiter"]["fillStep"].get<double>(), 1.098 * 0.005, 1e-7);
+  // The first car's limiter: fill 0.6, drain 1.0, 0.005 a frame; the tire value slows both.
+  EXPECT_NEAR(game["home"]["limiter"]["fillStep"].get<double>(), 0.6 * 0.005, 1e-7);
+  EXPECT_NEAR(game["tire"]["limiter"]["fillStep"].get<double>(), 0.598 * 0.005, 1e-7);
   EXPECT_NEAR(game["tire"]["limiter"]["drainStep"].get<double>(), 0.998 * 0.005, 1e-7);
 
   // Short of the next power price: the advertisement pays the level and a nitro charge.

@@ -118,7 +118,7 @@ TEST_F(LeagueChangeTest, OpeningSilverFollowsTheChangesTimingAndBringsSilversWor
   EXPECT_TRUE(Shown("loadEnvironmentImage")) << "the screen darkens over the arena change";
   Frames(1);  // half a second: the new car and arena load
   EXPECT_FLOAT_EQ(DriftCarScale(), tl::LeagueControlService::kShrunkCarScale);
-  EXPECT_EQ(DriftCarTorque(), 420);
+  EXPECT_EQ(DriftCarTorque(), 360);
   EXPECT_EQ(FogColor(), silver.driftEnvironment->renderState.fogColor);
   Frames(15);
   EXPECT_FLOAT_EQ(DriftCarScale(), 1);
@@ -132,13 +132,13 @@ TEST_F(LeagueChangeTest, OpeningSilverFollowsTheChangesTimingAndBringsSilversWor
   EXPECT_TRUE(Button("nextLeague").interactable());
 
   EXPECT_EQ(leagues().GetCurrentLeagueName(), "Silver");
-  EXPECT_FLOAT_EQ(leagues().GetUpgradeBaseValue(), 300);
-  EXPECT_FLOAT_EQ(leagues().GetCurrentRewardForWin(), 650);
-  EXPECT_EQ(leagues().GetCurrentDragEnemy()->carInfo->carStats->maxTorque, 380);
+  EXPECT_FLOAT_EQ(leagues().GetUpgradeBaseValue(), 250);
+  EXPECT_FLOAT_EQ(leagues().GetCurrentRewardForWin(), 320);
+  EXPECT_EQ(leagues().GetCurrentDragEnemy()->carInfo->carStats->maxTorque, 400);
   EXPECT_TRUE(Shown("previousLeague"));
   EXPECT_EQ(TextOf("previousLeagueText"), "Rookie");
   EXPECT_EQ(TextOf("nextLeagueText"), "Gold");
-  EXPECT_EQ(TextOf("reachLevelText"), "Beat Level 10");
+  EXPECT_EQ(TextOf("reachLevelText"), "Beat Level 5");
   EXPECT_TRUE(Shown("reachLevelImage"));
   EXPECT_EQ(SpriteOf("allLevelsImages.0"), "level_panel_silver");
 }
@@ -167,27 +167,26 @@ TEST_F(LeagueChangeTest, EachLeagueKeepsItsOwnProgressAndTheLowerGateStaysOpen) 
 
 TEST_F(LeagueChangeTest, TheEndsOfTheListKeepTheIndexInRange) {
   Boot([] {
-    engine::PlayerPrefs::SetInt("CurrentLeague", 2);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenRookie", 1);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenSilver", 1);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenGold", 1);
+    engine::PlayerPrefs::SetInt("CurrentLeague", 4);
+    for (const char* league : {"Rookie", "Silver", "Gold", "Platinum", "Diamond"})
+      engine::PlayerPrefs::SetInt(std::string("IsNextLeagueOpen") + league, 1);
   });
   EXPECT_FALSE(Shown("nextLeague"));
   EXPECT_EQ(TextOf("nextLeagueText"), "");
   EXPECT_EQ(Component<engine::ui::Text>("nextLeagueText").color(), glm::vec4(1));
   EXPECT_EQ(Component<engine::ui::Image>("nextLeagueImage").color(), glm::vec4(1));
   leagues().LoadNextLeague();
-  EXPECT_EQ(leagues().currentLeagueValue(), 2);
+  EXPECT_EQ(leagues().currentLeagueValue(), 4);
   EXPECT_EQ(nextInterstitials, 0);
 
-  leagues().LoadPreviousLeague();
-  Seconds(2.5);
-  leagues().LoadPreviousLeague();
-  Seconds(2.5);
+  for (int step = 0; step < 4; ++step) {
+    leagues().LoadPreviousLeague();
+    Seconds(2.5);
+  }
   EXPECT_EQ(leagues().currentLeagueValue(), 0);
   leagues().LoadPreviousLeague();
   EXPECT_EQ(leagues().currentLeagueValue(), 0);
-  EXPECT_EQ(previousInterstitials, 2);
+  EXPECT_EQ(previousInterstitials, 4);
 }
 
 TEST_F(LeagueChangeTest, ARaceStartedDuringAChangeKeepsTheStripsLightingAndTheNewLeaguesCars) {
@@ -203,8 +202,8 @@ TEST_F(LeagueChangeTest, ARaceStartedDuringAChangeKeepsTheStripsLightingAndTheNe
     onAStrip = onAStrip || FogColor() == strip->renderState.fogColor;
   }
   EXPECT_TRUE(onAStrip) << "the arena that loaded mid-race left the strip's lighting alone";
-  EXPECT_EQ(Get<tl::DragRaceController>().GetCurrentCarModel()->carInfo->carStats->maxTorque, 420);
-  EXPECT_EQ(Get<tl::DragRaceController>().GetCurrentAiTorque(), 380);
+  EXPECT_EQ(Get<tl::DragRaceController>().GetCurrentCarModel()->carInfo->carStats->maxTorque, 360);
+  EXPECT_EQ(Get<tl::DragRaceController>().GetCurrentAiTorque(), 400);
 
   Get<tl::UiController>().StartDriftButton(false);
   Frames(1);

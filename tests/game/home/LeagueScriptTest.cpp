@@ -19,7 +19,8 @@ using nlohmann::json;
 // who has finished the tutorial.
 class LeagueScript : public testing::Test {
  protected:
-  void Save(const std::map<std::string, int>& ints) {
+  void Save(const std::map<std::string, int>& ints,
+            const std::map<std::string, float>& floats = {}) {
     // An interstitial on every request, so that each one the script closes is sure to show.
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "remote_config.json")
@@ -28,6 +29,7 @@ class LeagueScript : public testing::Test {
     auto store = engine::Preferences::Open(testing_support::StoreFile(dir / "data"), reports);
     for (const char* flag : tl::TutorialFlags::All) store->SetInt(flag, 1);
     for (const auto& [key, value] : ints) store->SetInt(key, value);
+    for (const auto& [key, value] : floats) store->SetFloat(key, value);
     ASSERT_TRUE(store->Commit());
   }
   std::map<std::string, json> Run(const std::string& script) {
@@ -55,10 +57,13 @@ class LeagueScript : public testing::Test {
 // Rookie's gate level won in a race, Silver opened, back to Rookie and forward again; every
 // league keeps its own counters and upgrades, and the game starts again in Silver.
 TEST_F(LeagueScript, WinningTheGateOpensSilverAndEachLeagueKeepsItsProgress) {
+  // Power enough for the gate's boss: level 12, eleven levels of 12 torque.
   Save({{"CurrentUiLevelRookie", 5},
         {"CurrentLevelRookie", 4},
         {"CurrentUiLevel", 5},
-        {"IncomeLevelRookie", 4}});
+        {"IncomeLevelRookie", 4},
+        {"PowerLevelRookie", 12}},
+       {{"PowerUpgradeValueRookie", 132}});
   auto at = Run("league_change.txt");
   EXPECT_EQ(at["rookie"]["game"]["level"]["nextLeagueOpen"], 0);
   EXPECT_EQ(at["won"]["game"]["level"]["nextLeagueOpen"], 1);
@@ -70,9 +75,9 @@ TEST_F(LeagueScript, WinningTheGateOpensSilverAndEachLeagueKeepsItsProgress) {
   EXPECT_EQ(silver["drift"]["car"], "ArrowGt");
   EXPECT_EQ(silver["drift"]["arena"], "SilverArena");
   EXPECT_EQ(silver["league"]["opponent"], "RivalSteel");
-  EXPECT_FLOAT_EQ(silver["league"]["rewardForWin"].get<float>(), 650);
-  EXPECT_FLOAT_EQ(silver["league"]["rewardForLose"].get<float>(), 220);
-  EXPECT_FLOAT_EQ(silver["upgrades"]["income"]["cost"].get<float>(), 300);
+  EXPECT_FLOAT_EQ(silver["league"]["rewardForWin"].get<float>(), 320);
+  EXPECT_FLOAT_EQ(silver["league"]["rewardForLose"].get<float>(), 120);
+  EXPECT_FLOAT_EQ(silver["upgrades"]["income"]["cost"].get<float>(), 250);
   EXPECT_EQ(silver["upgrades"]["income"]["level"], 1);
   EXPECT_EQ(silver["level"]["local"], 1);
   EXPECT_EQ(silver["level"]["global"], 6) << "the game-wide count goes on";

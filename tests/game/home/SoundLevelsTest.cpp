@@ -67,10 +67,10 @@ MixLevels PlayThroughTheMixer(const char* script) {
     return true;
   };
   game.Start();
-  const int result =
-      tl::ScriptRunner(game, std::string(TORQUE_SOURCE_DIR "/tests/game/scripts/") + script,
-                       dir / "dump.jsonl", step, [](const std::string&) { return false; })
-          .Run();
+  const std::filesystem::path file = std::string(TORQUE_SOURCE_DIR "/tests/game/scripts/") + script;
+  const int result = tl::ScriptRunner(game, file, tl::ScriptRunner::Read(file), dir / "dump.jsonl",
+                                      step, [](const std::string&) { return false; })
+                         .Run();
   EXPECT_EQ(result, 0) << script;
   game.Quit();
   levels.sessionRms = std::sqrt(sessionSquares / static_cast<double>(levels.samples));

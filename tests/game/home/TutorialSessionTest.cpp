@@ -174,3 +174,52 @@ TEST(TutorialSession, MoneySavedBeforeARestartIsNotPraisedAsNew) {
   EXPECT_EQ(at["home"]["game"]["tutorial"]["window"], "");
   EXPECT_GT(at["earned"]["game"]["money"]["real"].get<float>(), 120) << "praised once earned";
 }
+
+// The first race's hints do what they say: "Tap the screen to start the countdown" (the tap that
+// closes the panel starts it), and "Tap to close this, then tap while the needle is in it to
+// shift up" (the closing tap does not shift, the next one does).
+TEST(TutorialSession, TheFirstRacesHintsDoWhatTheirTextsSay) {
+  testing_support::TempDir dir;
+  testing_support::WriteScript(
+      dir / "script.jsonl", {R"({"frames": 10})",
+                             R"({"press": "tapToStart"})",
+                             R"({"seconds": 1.5})",
+                             R"({"press": "dragButton"})",
+                             R"({"until": "game.drag.state == \"waitingForTap\"", "timeout": 2})",
+                             R"({"seconds": 1.5})",
+                             R"({"dump": "start hint"})",
+                             R"({"press": "Tutorial"})",
+                             R"({"dump": "start hint closed"})",
+                             R"({"down": [540, 900]})",
+                             R"({"until": "game.drag.countdown == \"Go!\"", "timeout": 5})",
+                             R"({"up": true})",
+                             R"({"until": "game.tutorial.frozen == true", "timeout": 10})",
+                             R"({"dump": "shift hint"})",
+                             R"({"press": "Tutorial"})",
+                             R"({"dump": "shift hint closed"})",
+                             R"({"down": [540, 900]})",
+                             R"({"frames": 1})",
+                             R"({"up": true})",
+                             R"({"frames": 1})",
+                             R"({"dump": "tapped"})"});
+  const auto run =
+      testing_support::RunGame("--script \"" + (dir / "script.jsonl").string() + "\" --dump \"" +
+                                   (dir / "dump.jsonl").string() + "\" --data-dir \"" +
+                                   (dir / "data").string() + "\" --seed 1",
+                               dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::map<std::string, json> at;
+  for (const json& dump : testing_support::ReadDump(dir / "dump.jsonl")) at[dump["label"]] = dump;
+  EXPECT_EQ(at["start hint"]["ui"]["firstDragTutorialText"]["text"],
+            "Your first race! Tap the screen to start the countdown.");
+  EXPECT_EQ(at["start hint"]["game"]["drag"]["state"], "waitingForTap");
+  EXPECT_FALSE(at["start hint closed"]["ui"]["firstDragTutorial"]["active"].get<bool>());
+  EXPECT_EQ(at["start hint closed"]["game"]["drag"]["state"], "countdown");
+
+  EXPECT_EQ(at["shift hint"]["ui"]["secondDragTutorialText"]["text"],
+            "See the green zone? Tap to close this, then tap while the needle is in it to shift "
+            "up with a boost!");
+  EXPECT_EQ(at["shift hint closed"]["game"]["tutorial"]["frozen"], false);
+  EXPECT_EQ(at["shift hint closed"]["game"]["drag"]["player"]["gear"], 1);
+  EXPECT_EQ(at["tapped"]["game"]["drag"]["player"]["gear"], 2);
+}
