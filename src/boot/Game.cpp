@@ -5,12 +5,18 @@
 #include "boot/GameComponents.h"
 #include "boot/GameServices.h"
 #include "boot/SceneBootstrapper.h"
+#include "economy/LeagueControlService.h"
+#include "economy/PendingReward.h"
 #include "engine/Container.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioMixer.h"
+#include "home/CarTuningService.h"
+#include "home/SavedValueRules.h"
+#include "home/Tuning.h"
 #include "toolkit/core/ToluToolKit.h"
 #include "toolkit/ui/ToolkitDriver.h"
 
@@ -76,7 +82,24 @@ void Game::BuildGameScene(engine::World& world) {
   bootstrapper->InstallBindings(*_container, sceneFile);
   _container->InjectAll();
   CheckGameServicesInjected(*_container);
+  RepairSavedValues(scene);
   world.EndLoading();
+}
+
+// Before any part of the scene reads its saved values: each is brought into its range, and a
+// reward left unpaid by a game that was closed on the end screen reaches the wallet.
+void Game::RepairSavedValues(const engine::GameObject& scene) {
+  std::vector<std::string> tuningNames;
+  if (const auto* shop = scene.GetComponentInChildren<CarTuningService>(true)) {
+    for (const Tuning* tuning : shop->allTunings)
+      tuningNames.push_back(tuning->gameObject().name());
+  }
+  std::vector<std::string> reports;
+  if (const auto* leagues = scene.GetComponentInChildren<LeagueControlService>(true)) {
+    SavedValueRules::For(leagues->allLeagues, tuningNames).Repair(*_preferences, reports);
+  }
+  for (const std::string& report : reports) engine::Debug::LogWarning(report);
+  PendingReward::PayOut();
 }
 
 void Game::Start() { _world->LoadScene(kPreloaderScene); }

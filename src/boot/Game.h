@@ -18,7 +18,8 @@
 
 namespace engine {
 class Container;
-}
+class GameObject;
+}  // namespace engine
 
 namespace tl {
 
@@ -59,6 +60,7 @@ class Game {
 
  private:
   void BuildGameScene(engine::World& world);
+  void RepairSavedValues(const engine::GameObject& scene);
 
   GameOptions _options;
   std::vector<std::string> _startupReports;

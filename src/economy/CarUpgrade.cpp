@@ -32,10 +32,10 @@ std::string CarUpgrade::Key(const char* suffix) const {
   return _leagueControlService->LeagueKey(_keyPrefix + std::string(suffix));
 }
 
-int CarUpgrade::upgradeLevel() const { return engine::PlayerPrefs::GetInt(Key("Level"), 1); }
+int CarUpgrade::upgradeLevel() const { return engine::PlayerPrefs::GetInt(Key(kLevelKey), 1); }
 
 float CarUpgrade::upgradeCost() const {
-  return engine::PlayerPrefs::GetFloat(Key("Cost"), _leagueControlService->GetUpgradeBaseValue());
+  return engine::PlayerPrefs::GetFloat(Key(kCostKey), _leagueControlService->GetUpgradeBaseValue());
 }
 
 void CarUpgrade::Start() {
@@ -65,9 +65,9 @@ void CarUpgrade::Upgrade() {
 
 void CarUpgrade::LevelUp() {
   RaiseValues();
-  engine::PlayerPrefs::SetFloat(Key("Cost"),
+  engine::PlayerPrefs::SetFloat(Key(kCostKey),
                                 upgradeCost() + _leagueControlService->GetUpgradeIncreaseValue());
-  engine::PlayerPrefs::SetInt(Key("Level"), upgradeLevel() + 1);
+  engine::PlayerPrefs::SetInt(Key(kLevelKey), upgradeLevel() + 1);
   UpdateText();
 }
 

@@ -42,6 +42,14 @@ class CarUpgrade : public engine::Component, public SnapshotSource {
   // Which of the price and the advertisement badge shows.
   void CheckInteractable();
 
+  // The suffixes of every upgrade's saved level, price and value, after its key prefix.
+  static constexpr const char* kLevelKey = "Level";
+  // The top level of every upgrade: far beyond any play, and far enough from the int limit that
+  // every sum of levels and values stays a number.
+  static constexpr int kMaxLevel = 1'000'000;
+  static constexpr const char* kCostKey = "Cost";
+  static constexpr const char* kValueKey = "UpgradeValue";
+
   int upgradeLevel() const;
   float upgradeCost() const;
   // The number the upgrade adds where it takes effect.
@@ -70,8 +78,8 @@ class CarUpgrade : public engine::Component, public SnapshotSource {
   std::string Key(const char* suffix) const;
   // Raises the upgrade's own values by one level; the level and the price follow.
   virtual void RaiseValues() = 0;
-  // True while no further level can be bought.
-  virtual bool IsMaxLevel() const { return false; }
+  // True while no further level can be bought: at kMaxLevel for every upgrade.
+  virtual bool IsMaxLevel() const { return upgradeLevel() >= kMaxLevel; }
 
   LeagueControlService* _leagueControlService = nullptr;
 

@@ -12,7 +12,7 @@ void IncomeUpgrade::DescribeFields(engine::Fields<IncomeUpgrade>& fields) {
   DescribeUpgradeFields(fields);
 }
 
-IncomeUpgrade::IncomeUpgrade() : Behaviour("Income", "income", "drift_income_upgrade") {}
+IncomeUpgrade::IncomeUpgrade() : Behaviour(kKeyPrefix, "income", "drift_income_upgrade") {}
 
 void IncomeUpgrade::Construct(LeagueControlService& leagueControlService,
                               NitroHandler& nitroHandler) {
@@ -20,12 +20,12 @@ void IncomeUpgrade::Construct(LeagueControlService& leagueControlService,
 }
 
 float IncomeUpgrade::incomeUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(Key("UpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(Key(kValueKey), 0);
 }
 
 void IncomeUpgrade::RaiseValues() {
   engine::PlayerPrefs::SetFloat(
-      Key("UpgradeValue"), incomeUpgradeValue() + _leagueControlService->GetIncomeIncreaseValue());
+      Key(kValueKey), incomeUpgradeValue() + _leagueControlService->GetIncomeIncreaseValue());
 }
 
 }  // namespace tl

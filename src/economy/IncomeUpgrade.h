@@ -11,6 +11,8 @@ class NitroHandler;
 
 class IncomeUpgrade : public engine::Behaviour<IncomeUpgrade, CarUpgrade> {
  public:
+  static constexpr const char* kKeyPrefix = "Income";
+
   IncomeUpgrade();
 
   static void DescribeFields(engine::Fields<IncomeUpgrade>& fields);

@@ -1,5 +1,7 @@
 #include "economy/League.h"
 
+#include <algorithm>
+
 #include "car/CarModel.h"
 #include "engine/ContentNode.h"
 #include "engine/GameObject.h"
@@ -10,6 +12,10 @@
 namespace tl {
 
 namespace {
+
+// The largest price, base value, increase or reward a league may name: money is a float, and
+// every whole number up to here survives the trip to a float and back to an int.
+constexpr int kMaxAmount = 1'000'000'000;
 
 // Loads the template a field names and hands back its root component of type T.
 template <class T>
@@ -35,6 +41,11 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
   league.contentFile = node.File();
   league.nameLeague = node.String("nameLeague");
   if (league.nameLeague.empty()) node.Field("nameLeague").Fail("a league needs a name");
+  // The name is shown, and ends every saved key of the league.
+  if (std::any_of(league.nameLeague.begin(), league.nameLeague.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    node.Field("nameLeague").Fail("a league name cannot hold a control character or NUL byte");
+  }
   league.carModel = LoadRoot<CarModel>(league, node.Field("carModel"), prefabs, "CarModel");
   league.driftEnvironment = LoadRoot<DriftEnvironment>(league, node.Field("driftEnvironment"),
                                                        prefabs, "DriftEnvironment");
@@ -51,19 +62,23 @@ League League::Read(const engine::ContentNode& node, const engine::PrefabLoader&
     node.Field("allDragEnvironments").Fail("a league needs a drag strip to race on");
   }
   for (const engine::ContentNode& price : node.Array("allTuningPrice")) {
-    league.allTuningPrice.push_back(price.AsInt());
+    const int value = price.AsInt();
+    if (value < 0 || value > kMaxAmount) {
+      price.Fail("must be between 0 and " + std::to_string(kMaxAmount) + ", got " +
+                 std::to_string(value));
+    }
+    league.allTuningPrice.push_back(value);
   }
   if (league.allTuningPrice.empty()) {
     node.Field("allTuningPrice").Fail("a league needs the prices of its tuning items");
   }
-  league.baseValue = node.Int("baseValue");
-  league.upgradeIncrease = node.Int("upgradeIncrease");
-  league.incomeBaseValue = node.Int("incomeBaseValue");
-  league.incomeIncreaseValue = node.Int("incomeIncreaseValue");
-  league.powerIncreaseValue = node.Int("powerIncreaseValue");
-  league.rewardForLose = node.Float("rewardForLose");
-  if (league.rewardForLose < 0) node.Field("rewardForLose").Fail("a reward cannot be negative");
-  league.rewardForWin = node.Float("rewardForWin");
+  league.baseValue = node.IntIn("baseValue", 0, kMaxAmount);
+  league.upgradeIncrease = node.IntIn("upgradeIncrease", 0, kMaxAmount);
+  league.incomeBaseValue = node.IntIn("incomeBaseValue", 0, kMaxAmount);
+  league.incomeIncreaseValue = node.IntIn("incomeIncreaseValue", 0, kMaxAmount);
+  league.powerIncreaseValue = node.IntIn("powerIncreaseValue", 0, kMaxAmount);
+  league.rewardForLose = node.FloatIn("rewardForLose", 0, kMaxAmount);
+  league.rewardForWin = node.FloatIn("rewardForWin", 0, kMaxAmount);
   league.buttonSprite = node.String("buttonSprite");
   league.reachImageSprite = node.String("reachImageSprite");
   league.textColor = node.Color("textColor");

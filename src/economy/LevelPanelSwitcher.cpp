@@ -10,11 +10,6 @@
 
 namespace tl {
 
-namespace {
-constexpr const char* kCurrentLevelKey = "CurrentLevel";
-constexpr const char* kIsNextLeagueOpenKey = "IsNextLeagueOpen";
-}  // namespace
-
 void LevelPanelSwitcher::Construct(LeagueControlService& leagueControlService) {
   _leagueControlService = &leagueControlService;
 }

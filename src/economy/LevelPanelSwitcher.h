@@ -28,8 +28,12 @@ class LevelPanelSwitcher : public engine::Behaviour<LevelPanelSwitcher>, public 
  public:
   static void DescribeFields(engine::Fields<LevelPanelSwitcher>& fields);
   static constexpr int LevelsPerSet = 5;
-  // The level the player sees, counted over every league from 1.
+  // The saved counters: the opponent index, from 0, and the level number, from 1, of each league
+  // (suffixed with its name), the level the player sees, counted over every league from 1, and
+  // each league's open gate (1).
+  static constexpr const char* kCurrentLevelKey = "CurrentLevel";
   static constexpr const char* kCurrentUiLevelKey = "CurrentUiLevel";
+  static constexpr const char* kIsNextLeagueOpenKey = "IsNextLeagueOpen";
 
   std::array<engine::ui::Image*, LevelsPerSet> allLevelsImages{};
   std::array<engine::GameObject*, LevelsPerSet> allLevelsCompleteImages{};

@@ -18,7 +18,7 @@ void PowerUpgrade::DescribeFields(engine::Fields<PowerUpgrade>& fields) {
   DescribeUpgradeFields(fields);
 }
 
-PowerUpgrade::PowerUpgrade() : Behaviour("Power", "power", "drift_power_upgrade") {}
+PowerUpgrade::PowerUpgrade() : Behaviour(kKeyPrefix, "power", "drift_power_upgrade") {}
 
 void PowerUpgrade::Construct(LeagueControlService& leagueControlService,
                              NitroHandler& nitroHandler) {
@@ -26,23 +26,23 @@ void PowerUpgrade::Construct(LeagueControlService& leagueControlService,
 }
 
 float PowerUpgrade::powerUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(Key("UpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(Key(kValueKey), 0);
 }
 
 int PowerUpgrade::powerUpgradeMaxSpeedValue() const {
-  return engine::PlayerPrefs::GetInt(Key("UpgradeMaxSpeedValue"), 0);
+  return engine::PlayerPrefs::GetInt(Key(kMaxSpeedValueKey), 0);
 }
 
 float PowerUpgrade::powerUpgradeCircularMovementSpeed() const {
-  return engine::PlayerPrefs::GetFloat(Key("UpgradeCircularMovementSpeed"), 0);
+  return engine::PlayerPrefs::GetFloat(Key(kCircularMovementSpeedKey), 0);
 }
 
 void PowerUpgrade::RaiseValues() {
   engine::PlayerPrefs::SetFloat(
-      Key("UpgradeValue"), powerUpgradeValue() + _leagueControlService->GetPowerIncreaseValue());
-  engine::PlayerPrefs::SetInt(Key("UpgradeMaxSpeedValue"), powerUpgradeMaxSpeedValue() + 1);
+      Key(kValueKey), powerUpgradeValue() + _leagueControlService->GetPowerIncreaseValue());
+  engine::PlayerPrefs::SetInt(Key(kMaxSpeedValueKey), powerUpgradeMaxSpeedValue() + 1);
   engine::PlayerPrefs::SetFloat(
-      Key("UpgradeCircularMovementSpeed"),
+      Key(kCircularMovementSpeedKey),
       powerUpgradeCircularMovementSpeed() + kCircularMovementSpeedPerLevel);
 }
 

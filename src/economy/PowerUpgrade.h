@@ -13,6 +13,10 @@ class NitroHandler;
 
 class PowerUpgrade : public engine::Behaviour<PowerUpgrade, CarUpgrade> {
  public:
+  static constexpr const char* kKeyPrefix = "Power";
+  static constexpr const char* kMaxSpeedValueKey = "UpgradeMaxSpeedValue";
+  static constexpr const char* kCircularMovementSpeedKey = "UpgradeCircularMovementSpeed";
+
   PowerUpgrade();
 
   static void DescribeFields(engine::Fields<PowerUpgrade>& fields);

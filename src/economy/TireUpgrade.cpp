@@ -11,7 +11,7 @@ void TireUpgrade::DescribeFields(engine::Fields<TireUpgrade>& fields) {
   DescribeUpgradeFields(fields);
 }
 
-TireUpgrade::TireUpgrade() : Behaviour("Tire", "tire", "drift_tire_upgrade") {}
+TireUpgrade::TireUpgrade() : Behaviour(kKeyPrefix, "tire", "drift_tire_upgrade") {}
 
 void TireUpgrade::Construct(LeagueControlService& leagueControlService,
                             NitroHandler& nitroHandler) {
@@ -19,7 +19,7 @@ void TireUpgrade::Construct(LeagueControlService& leagueControlService,
 }
 
 float TireUpgrade::tireUpgradeValue() const {
-  return engine::PlayerPrefs::GetFloat(Key("UpgradeValue"), 0);
+  return engine::PlayerPrefs::GetFloat(Key(kValueKey), 0);
 }
 
 void TireUpgrade::UpdateValues() { _tireUpgradeValueChanged.Invoke(tireUpgradeValue()); }
@@ -31,15 +31,15 @@ void TireUpgrade::Start() {
 }
 
 void TireUpgrade::RaiseValues() {
-  engine::PlayerPrefs::SetFloat(Key("UpgradeValue"),
-                                tireUpgradeValue() + kTireUpgradeValuePerLevel);
+  engine::PlayerPrefs::SetFloat(Key(kValueKey), tireUpgradeValue() + kTireUpgradeValuePerLevel);
   UpdateValues();
 }
 
 bool TireUpgrade::IsMaxLevel() const {
   // The next level fits when it stays within the bound; half a step of slack, because the
   // stored sum of float steps drifts a little from whole levels.
-  return tireUpgradeValue() + kTireUpgradeValuePerLevel * 0.5f > _maxTireUpgradeValue;
+  return CarUpgrade::IsMaxLevel() ||
+         tireUpgradeValue() + kTireUpgradeValuePerLevel * 0.5f > _maxTireUpgradeValue;
 }
 
 }  // namespace tl

@@ -17,6 +17,8 @@ class TireUpgrade : public engine::Behaviour<TireUpgrade, CarUpgrade> {
  public:
   static constexpr float kTireUpgradeValuePerLevel = 0.002f;
 
+  static constexpr const char* kKeyPrefix = "Tire";
+
   TireUpgrade();
 
   static void DescribeFields(engine::Fields<TireUpgrade>& fields);

@@ -446,6 +446,11 @@ std::optional<fs::path> Preferences::KeepCopy(std::string& problem) {
   return copy;
 }
 
+std::optional<fs::path> Preferences::KeepCopyBeforeRepair(std::string& problem) {
+  if (!repairCopy_) repairCopy_ = KeepCopy(problem);
+  return repairCopy_;
+}
+
 // Keeps a copy of the store as it is, then takes the damaged rows out of the live one, so that
 // the next start is clean and nothing the player had is lost.
 void Preferences::PutDamagedRowsAside(std::vector<DamagedRow>& damaged,

@@ -95,6 +95,11 @@ class Preferences {
   // stores ever reaches the disk. Non-finite floats are refused as by SetFloat.
   void ReplaceAll(const Values& values);
 
+  // Before the game replaces values it read with repaired ones: a copy of the store as it is on
+  // disk, beside it, made once a session (later calls give the same copy). Nothing, with
+  // `problem` set, when it cannot be made.
+  std::optional<std::filesystem::path> KeepCopyBeforeRepair(std::string& problem);
+
   const std::filesystem::path& File() const { return file_; }
   // False for the in-memory stand-in used when the file could not be opened.
   bool IsPersistent() const { return isPersistent_; }
@@ -162,6 +167,8 @@ class Preferences {
   std::set<std::string, std::less<>> overwrittenKeys_;
   // A copy of the store as it was at open is kept beside it.
   bool copyKept_ = false;
+  // The copy kept before a repair of values, once made.
+  std::optional<std::filesystem::path> repairCopy_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "home/CarTuningService.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -27,6 +28,18 @@ void CheckShop(const std::vector<Tuning*>& tunings, const engine::ContentNode& n
                 "\"; an entry's name keys its saved state, so names must be unique");
     }
   }
+  // An entry opens when the entry it names is bought: that entry must be one of the shop's, or
+  // nothing would ever price it or load its state.
+  for (size_t i = 0; i < tunings.size(); ++i) {
+    const Tuning* opener = tunings[i]->tuningForOpen;
+    if (std::find(tunings.begin(), tunings.end(), opener) == tunings.end()) {
+      node.Field("allTunings")
+          .At(i)
+          .Fail("the entry \"" + tunings[i]->gameObject().name() + "\" is opened by \"" +
+                (opener ? opener->gameObject().name() : std::string("nothing")) +
+                "\", which is not an entry of the shop");
+    }
+  }
   const auto* leagues = root.GetComponentInChildren<LeagueControlService>(true);
   if (!leagues) return;
   for (const League& league : leagues->allLeagues) {
@@ -44,10 +57,16 @@ void CheckShop(const std::vector<Tuning*>& tunings, const engine::ContentNode& n
 void CarTuningService::DescribeFields(engine::Fields<CarTuningService>& fields) {
   fields.Read([](CarTuningService& service, const engine::ContentNode& node,
                  engine::PrefabContext& context) {
+    // Resolved a second time once the first pass is done, so that every entry's own links (its
+    // opener) are resolved before the shop is checked.
     context.ResolveComponents<Tuning>(
-        node, "allTunings", [&service, node, &root = context.root()](std::vector<Tuning*> found) {
-          CheckShop(found, node, root);
-          service.allTunings = std::move(found);
+        node, "allTunings", [&service, node, &context](std::vector<Tuning*>) {
+          context.ResolveComponents<Tuning>(
+              node, "allTunings",
+              [&service, node, &root = context.root()](std::vector<Tuning*> found) {
+                CheckShop(found, node, root);
+                service.allTunings = std::move(found);
+              });
         });
   });
 }

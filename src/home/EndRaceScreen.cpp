@@ -6,6 +6,7 @@
 #include "economy/LeagueControlService.h"
 #include "economy/LevelPanelSwitcher.h"
 #include "economy/Money.h"
+#include "economy/PendingReward.h"
 #include "economy/SdkEventHandler.h"
 #include "engine/BackAction.h"
 #include "engine/GameObject.h"
@@ -78,6 +79,9 @@ void EndRaceScreen::ShowWinScreen(float youTime, float aiTime, float difference)
   winVfx->Play();
   _sdkEventHandler->LevelWinEvent();
   _levelPanelSwitcher->NextLevel();
+  // Saved with the level it was won with: a game closed before a button is pressed pays it at
+  // the next start.
+  PendingReward::Save(_leagueControlService->GetCurrentRewardForWin());
   _tutorialControlService->EnableWindowAfterWin();
   if (_levelPanelSwitcher->isNextLeagueOpen() == 1) {
     _enemyCarUpgradeService->SaveCurrentPlayerTorque();
@@ -104,6 +108,7 @@ void EndRaceScreen::ShowWinScreen(float youTime, float aiTime, float difference)
 void EndRaceScreen::ShowLoseScreen(float youTime, float aiTime, float difference) {
   _sdkEventHandler->LevelLoseEvent();
   loseScreen->SetActive(true);
+  PendingReward::Save(_leagueControlService->GetCurrentRewardForLose());
   differenceTextLose->SetText("- " + engine::NumberFormat::Fixed(std::fabs(difference), 4));
   rewardText->SetText(
       FloatToUiExtension::ToUiFormat(_leagueControlService->GetCurrentRewardForLose()));
@@ -116,12 +121,14 @@ void EndRaceScreen::Win(bool reward) {
   const float amount =
       reward ? roulette->multipliedValue() : _leagueControlService->GetCurrentRewardForWin();
   Money::Current().Add(MoneyType::Real, amount, false);
+  PendingReward::Clear();
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
 }
 
 void EndRaceScreen::Lose() {
   Money::Current().Add(MoneyType::Real, _leagueControlService->GetCurrentRewardForLose(), false);
+  PendingReward::Clear();
   DisableButtonInteractable();
   _uiController->StartDriftButton(true);
   _tutorialControlService->EnableWindowAfterFirstLose();

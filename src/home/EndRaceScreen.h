@@ -1,7 +1,8 @@
 // The end-of-race screen. A win counts the level, shows both times, the gap and the progress
 // towards the next league, and offers the league's win reward plainly or multiplied by the
 // roulette in exchange for a rewarded ad; a loss shows the times and pays the consolation
-// reward. Either payout returns the game to drift mode and asks for an interstitial one second
+// reward. The reward is saved until it is paid, so a game closed on this screen pays it at the
+// next start. Either payout returns the game to drift mode and asks for an interstitial one second
 // of real time later. Back (Escape, a pad's B, a phone's back key) takes the reward that needs no
 // advertisement, as its lower button does; it never leaves the screen unpaid.
 #pragma once

@@ -30,7 +30,7 @@ std::string Tuning::BoughtKey() const {
   return _leagueControlService->LeagueKey(gameObject().name());
 }
 
-std::string Tuning::OpenKey() const { return BoughtKey() + "IsOpen"; }
+std::string Tuning::OpenKey() const { return BoughtKey() + kOpenKeySuffix; }
 
 bool Tuning::isBought() const { return engine::PlayerPrefs::GetInt(BoughtKey(), 0) == 1; }
 

@@ -28,6 +28,8 @@ class TuningUpgradeRealisation;
 class Tuning : public engine::Behaviour<Tuning> {
  public:
   static void DescribeFields(engine::Fields<Tuning>& fields);
+  // Follows an entry's bought key in the key of its open flag.
+  static constexpr const char* kOpenKeySuffix = "IsOpen";
 
   TuningUpgradeRealisation* tuningUpgradeRealisation = nullptr;
   // The entry whose purchase opens this one.

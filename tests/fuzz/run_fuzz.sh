@@ -4,7 +4,8 @@
 # cases go to build-fuzz/crashes/TARGET/ and belong in tests/fuzz/crashes/TARGET/ once fixed,
 # where the ordinary test run replays them.
 # Usage: tests/fuzz/run_fuzz.sh TARGET [seconds=60] [jobs=1] [build dir=build-fuzz]
-# TARGET: content_fuzz, key_resource_fuzz, remote_config_fuzz, script_fuzz or store_fuzz.
+# TARGET: content_fuzz, key_resource_fuzz, remote_config_fuzz, saved_game_fuzz, script_fuzz or
+# store_fuzz.
 set -euo pipefail
 target=${1:?"usage: $0 TARGET [seconds] [jobs] [build dir]"}
 seconds=${2:-60}
@@ -29,7 +30,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build "$out" --target "$target"
+cmake --build "$out" --parallel "${TORQUE_BUILD_JOBS:-6}" --target "$target"
 
 corpus="$out/corpus/$target"
 crashes="$out/crashes/$target"

@@ -85,6 +85,57 @@ TEST(KilledProcess, KeepsWhatAFinishedFrameSaved) {
   EXPECT_GE(after[0]["prefs"].value("money", 0.0), earned);
 }
 
+// A win counts the level as the end screen appears, and its reward is saved with it: a game
+// killed before a button is pressed pays the reward, at its base value, at the next start.
+TEST(KilledProcess, AKillOnTheEndScreenStillPaysTheReward) {
+  testing_support::TempDir dir;
+  const std::filesystem::path data = dir / "data";
+  testing_support::SaveFinishedTutorial(data);
+  std::ifstream race(TORQUE_SOURCE_DIR "/tests/game/scripts/drag_race.jsonl");
+  std::vector<std::string> steps;
+  for (std::string line; std::getline(race, line);) {
+    steps.push_back(line);
+    if (line == R"({"dump": "result"})") break;
+  }
+  ASSERT_EQ(steps.back(), R"({"dump": "result"})");
+  steps.push_back(R"({"seconds": 600})");
+  WriteScript(dir / "race.txt", steps);
+  const std::filesystem::path dump = dir / "race.jsonl";
+  const pid_t child = SpawnGame({"--script", (dir / "race.txt").string(), "--dump", dump.string(),
+                                 "--data-dir", data.string(), "--seed", "1"});
+  ASSERT_GT(child, 0);
+  std::vector<nlohmann::json> snapshots;
+  for (int i = 0; i < 6000; ++i) {
+    snapshots = ReadDump(dump);
+    if (!snapshots.empty() && snapshots.back()["label"] == "result") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // The end screen has been drawn: its frame, and the level and reward it saved, are on disk.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_FALSE(snapshots.empty());
+  const nlohmann::json& result = snapshots.back();
+  ASSERT_EQ(result["label"], "result") << "the race never reached its end screen";
+  ASSERT_TRUE(result["ui"]["winScreen"]["active"].get<bool>());
+  const double money = result["game"]["money"]["real"].get<double>();
+  const double reward = result["game"]["league"]["rewardForWin"].get<double>();
+  const int level = result["game"]["level"]["global"].get<int>();
+  ASSERT_GT(reward, 0);
+
+  WriteScript(dir / "look.txt", {R"({"frames": 1})", R"({"dump": "restarted"})"});
+  const std::filesystem::path after = dir / "after.jsonl";
+  const auto run = RunGame("--script \"" + (dir / "look.txt").string() + "\" --dump \"" +
+                               after.string() + "\" --data-dir \"" + data.string() + "\"",
+                           dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto restarted = ReadDump(after);
+  ASSERT_EQ(restarted.size(), 1u);
+  EXPECT_DOUBLE_EQ(restarted[0]["game"]["money"]["real"].get<double>(), money + reward);
+  EXPECT_EQ(restarted[0]["game"]["level"]["global"], level);
+  EXPECT_FALSE(restarted[0]["prefs"].contains("PendingReward")) << "paid twice at the next start";
+}
+
 // A phone may kill the game at any moment of a race or a drift. Killed at random moments of the
 // same save, again and again, the store always opens clean and the player never loses money or
 // levels that a finished frame had saved. Each kill comes a random few milliseconds after a

@@ -49,7 +49,17 @@ TEST_F(LeagueContent, LimitsThatWouldBreakPlayLaterAreErrorsAtStart) {
   const Case cases[] = {
       {"allDragEnvironments", nlohmann::json::array(),
        "allDragEnvironments: a league needs a drag strip to race on"},
-      {"rewardForLose", -1, "rewardForLose: a reward cannot be negative"},
+      {"rewardForLose", -1, "rewardForLose: must be between 0.0 and 1000000000.0, got -1"},
+      {"rewardForWin", -120, "rewardForWin: must be between 0.0 and 1000000000.0, got -120"},
+      {"baseValue", -50, "baseValue: must be between 0 and 1000000000, got -50"},
+      {"upgradeIncrease", -40, "upgradeIncrease: must be between 0 and 1000000000, got -40"},
+      {"incomeIncreaseValue", -1, "incomeIncreaseValue: must be between 0 and 1000000000, got -1"},
+      // A price must buy something, and must survive the shop's trip through a float.
+      {"allTuningPrice", {150, -5000}, "allTuningPrice[1]: must be between 0 and 1000000000"},
+      {"allTuningPrice", {2147483647}, "allTuningPrice[0]: must be between 0 and 1000000000"},
+      // The name ends every saved key of the league.
+      {"nameLeague", std::string("Roo\0kie", 7),
+       "nameLeague: a league name cannot hold a control character or NUL byte"},
       {"levelToUpLeague", 0, "levelToUpLeague: must be 1 or more"},
       {"allTuningPrice", nlohmann::json::array(),
        "allTuningPrice: a league needs the prices of its tuning items"},

@@ -72,10 +72,24 @@ TEST_F(LeagueControlServiceTest, EveryLeagueIsCompleteAndHarderThanTheOneBefore)
   EXPECT_EQ(names.size(), leagues.size());
 }
 
-TEST_F(LeagueControlServiceTest, AStoredLeagueBeyondTheListFallsBackToTheLastOne) {
-  Boot([] { engine::PlayerPrefs::SetInt("CurrentLeague", 7); });
+// A stored league past those opened is the last league opened: past the list, the last league
+// when every gate before it is open.
+TEST_F(LeagueControlServiceTest, AStoredLeagueBeyondTheListFallsBackToTheLastOneOpened) {
+  Boot([] {
+    engine::PlayerPrefs::SetInt("CurrentLeague", 7);
+    for (const char* league : {"Rookie", "Silver", "Gold", "Platinum"})
+      engine::PlayerPrefs::SetInt(std::string("IsNextLeagueOpen") + league, 1);
+  });
   EXPECT_EQ(Get<tl::LeagueControlService>().currentLeagueValue(), 4);
   EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Diamond");
+}
+
+TEST_F(LeagueControlServiceTest, AStoredLeagueNotYetOpenedFallsBackToTheLastOneOpened) {
+  Boot([] {
+    engine::PlayerPrefs::SetInt("CurrentLeague", 2);
+    engine::PlayerPrefs::SetInt("IsNextLeagueOpenRookie", 1);
+  });
+  EXPECT_EQ(Get<tl::LeagueControlService>().GetCurrentLeagueName(), "Silver");
 }
 
 TEST_F(LeagueControlServiceTest, DragStripsAreDrawnFromTheLeaguesPool) {

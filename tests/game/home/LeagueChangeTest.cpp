@@ -168,7 +168,8 @@ TEST_F(LeagueChangeTest, EachLeagueKeepsItsOwnProgressAndTheLowerGateStaysOpen) 
 TEST_F(LeagueChangeTest, TheEndsOfTheListKeepTheIndexInRange) {
   Boot([] {
     engine::PlayerPrefs::SetInt("CurrentLeague", 4);
-    engine::PlayerPrefs::SetInt("IsNextLeagueOpenDiamond", 1);
+    for (const char* league : {"Rookie", "Silver", "Gold", "Platinum", "Diamond"})
+      engine::PlayerPrefs::SetInt(std::string("IsNextLeagueOpen") + league, 1);
   });
   EXPECT_FALSE(Shown("nextLeague"));
   EXPECT_EQ(TextOf("nextLeagueText"), "");

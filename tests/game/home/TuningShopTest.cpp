@@ -179,6 +179,37 @@ TEST_F(TuningShopTest, ALeagueShortOfPricesOrTwoEntriesOfOneNameAreRefused) {
   EXPECT_NE(twins.exitCode, 0);
   EXPECT_NE(twins.errors.find("allTunings: two entries are named"), std::string::npos)
       << twins.errors;
+
+  // An entry opened by one that the shop does not hold would never be priced or loaded.
+  entries = nlohmann::json::parse(
+      std::ifstream(TORQUE_SOURCE_DIR
+                    "/content/scenes/develop/tuning_services.json"))["children"][0]["components"][0]
+                                                                    ["allTunings"];
+  ASSERT_EQ(entries[0], "BaseColor");
+  entries.erase(0);
+  std::ofstream(services, std::ios::trunc) << scene.dump(2);
+  const auto noOpener = run();
+  EXPECT_NE(noOpener.exitCode, 0);
+  EXPECT_NE(noOpener.errors.find("scenes/develop/tuning_services.json: "
+                                 "children[0].components[0].allTunings[0]: the entry \"Bumpers\" "
+                                 "is opened by \"BaseColor\", which is not an entry of the shop"),
+            std::string::npos)
+      << noOpener.errors;
+
+  // A price below nothing would pay the player for buying.
+  fs::copy_file(TORQUE_SOURCE_DIR "/content/scenes/develop/tuning_services.json", services,
+                fs::copy_options::overwrite_existing);
+  const fs::path rookie = contentDir / "leagues/rookie.json";
+  nlohmann::json league = nlohmann::json::parse(std::ifstream(rookie));
+  league["allTuningPrice"][0] = -5000;
+  std::ofstream(rookie, std::ios::trunc) << league.dump(2);
+  const auto negative = run();
+  EXPECT_NE(negative.exitCode, 0);
+  EXPECT_NE(
+      negative.errors.find(
+          "leagues/rookie.json: allTuningPrice[0]: must be between 0 and 1000000000, got -5000"),
+      std::string::npos)
+      << negative.errors;
 }
 
 }  // namespace
