@@ -24,6 +24,8 @@ class BackAction {
   static constexpr int kPanelPriority = 0;
   static constexpr int kPopupPriority = 10;
   static constexpr int kOverlayPriority = 20;
+  // An advertisement covers the whole game: back is its close button, never a press below it.
+  static constexpr int kAdvertisementPriority = 30;
 
   BackAction() = default;
   BackAction(const BackAction&) = delete;

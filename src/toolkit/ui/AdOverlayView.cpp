@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/BackAction.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -64,6 +66,24 @@ void AdOverlayView::Build(engine::GameObject& canvasObject, std::optional<AdOver
     byName[element.name] = built.object;
     _built.push_back(built);
   }
+}
+
+void AdOverlayView::Awake() {
+  _back = world().backAction().Add([this] { return PressBack(); },
+                                   engine::BackAction::kAdvertisementPriority);
+}
+
+bool AdOverlayView::PressBack() {
+  LocalAdService& ads = LocalServices::Instance().ads();
+  if (!ads.overlay()) return false;
+  for (const Built& built : _built) {
+    if (built.element->kind == AdOverlayLayout::Kind::Button &&
+        built.element->action == AdOverlayLayout::Action::Close && built.object->activeSelf()) {
+      ads.CloseAd();
+      break;
+    }
+  }
+  return true;
 }
 
 void AdOverlayView::Update() {

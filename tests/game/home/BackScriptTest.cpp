@@ -104,6 +104,36 @@ TEST_F(BackScript, InARaceBackDoesNothingAndOnTheEndScreenItTakesThePlainReward)
                   drift["money"]["real"].get<float>());
 }
 
+// The won race of drag_race.jsonl with the roulette's advertisement opened on the end screen:
+// back skips the advertisement, as its skip button does, and the end screen waits with both
+// choices; the next back takes the plain reward.
+TEST_F(BackScript, OverAnOpenAdvertisementBackClosesItAndPaysNothing) {
+  testing_support::SaveFinishedTutorial(dir / "ad.data");
+  std::vector<std::string> steps;
+  for (const std::string& line : Lines("drag_race.jsonl")) {
+    if (line == R"({"press": "noThanksButton"})") break;
+    steps.push_back(line);
+  }
+  for (const char* step : {R"({"dump": "won"})", R"({"press": "rewardButton"})",
+                           R"({"until": "adOverlay", "timeout": 5})", R"({"back": true})",
+                           R"({"frames": 2})", R"({"dump": "skipped"})", R"({"back": true})",
+                           R"({"seconds": 1.5})", R"({"dump": "paid"})"}) {
+    steps.push_back(step);
+  }
+  const auto at = Play(steps, "ad");
+  ASSERT_TRUE(at.contains("paid"));
+  const json& won = at.at("won");
+  const json& skipped = at.at("skipped");
+  EXPECT_FALSE(skipped["ui"]["adOverlay"]["active"].get<bool>());
+  EXPECT_TRUE(skipped["ui"]["winScreen"]["active"].get<bool>());
+  EXPECT_TRUE(skipped["ui"]["noThanksButton"]["interactable"].get<bool>());
+  EXPECT_FLOAT_EQ(skipped["game"]["money"]["real"].get<float>(),
+                  won["game"]["money"]["real"].get<float>());
+  EXPECT_FLOAT_EQ(at.at("paid")["game"]["money"]["real"].get<float>(),
+                  won["game"]["money"]["real"].get<float>() +
+                      won["game"]["league"]["rewardForWin"].get<float>());
+}
+
 // A race lost without a shift: back on the end screen pays the consolation reward, as its only
 // button does.
 TEST_F(BackScript, OnTheLossScreenBackTakesTheConsolationReward) {
