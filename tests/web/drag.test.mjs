@@ -57,8 +57,10 @@ test('a drag race by touch, from the home screen to the end screen', async () =>
       } else if (idleShifts < 3 && drag.player.rpm >= 5400 && Date.now() - lastShift > 600) {
         await tapAt(page, ...pedal);
         lastShift = Date.now();
-        const shifted = (await snapshot(page)).game.drag.player.gear !== drag.player.gear;
-        idleShifts = shifted ? 0 : idleShifts + 1;
+        const after = (await snapshot(page)).game;
+        // A tap that met a hint opening closed the hint instead: it says nothing about the gear.
+        const hinted = Boolean(after.tutorial && after.tutorial.window);
+        idleShifts = after.drag.player.gear !== drag.player.gear || hinted ? 0 : idleShifts + 1;
       }
       await sleep(20);
     }

@@ -128,8 +128,9 @@ TEST_F(StoreSafety, AReadThatComesBackEmptyAtStartDoesNotResetThePlayer) {
     const std::string data = "data" + std::to_string(n);
     testing_support::SaveInts(dir / data, {{"CurrentLevelRookie", 3}});
     const std::string store = (dir / data / "prefs.sqlite").string();
+    // LeakSanitizer cannot run under ptrace: the sanitizer build leaves leaks to the other tests.
     const std::string command =
-        "strace -f -o /dev/null -P \"" + store +
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -o /dev/null -P \"" + store +
         "\" -e trace=pread64 -e inject=pread64:retval=0:when=" + std::to_string(n) + " " +
         TORQUE_GAME_BINARY + " --headless " + Args("look.txt", data) + " 2> \"" +
         (dir / "err.txt").string() + "\"";
